@@ -1,0 +1,44 @@
+# Helpers that keep each layer's CMakeLists to one line: a layer is a static library made of every
+# .cpp in its folder; its tests are every *_test.cpp (unit), *_itest.cpp (integration) and
+# *_rtest.cpp (offscreen rendering) in the mirrored tests/ folder.
+
+set(PIZZA_LAYERS "" CACHE INTERNAL "")
+
+function(pizza_layer name)
+    cmake_parse_arguments(L "" "" "DEPS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    if(NOT sources)
+        set(sources ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${L_DEPS} pizza_options)
+    set(PIZZA_LAYERS ${PIZZA_LAYERS} ${name} CACHE INTERNAL "")
+endfunction()
+
+function(pizza_test_suite layer)
+    cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+    set(dir ${PROJECT_SOURCE_DIR}/tests/${layer})
+    foreach(kind unit integration render)
+        if(kind STREQUAL unit)
+            set(pattern "*_test.cpp")
+        elseif(kind STREQUAL integration)
+            set(pattern "*_itest.cpp")
+        else()
+            set(pattern "*_rtest.cpp")
+        endif()
+        file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${dir}/${pattern})
+        if(NOT tests)
+            continue()
+        endif()
+        file(GLOB_RECURSE support CONFIGURE_DEPENDS ${dir}/support/*.cpp)
+        set(exe ${layer}_${kind}_tests)
+        add_executable(${exe} ${tests} ${support})
+        target_include_directories(${exe} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
+        target_link_libraries(${exe} PRIVATE ${layer} ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+        target_compile_definitions(${exe} PRIVATE
+            PIZZA_SOURCE_DIR="${PROJECT_SOURCE_DIR}" PIZZA_BINARY_DIR="${PROJECT_BINARY_DIR}")
+        gtest_discover_tests(${exe} PROPERTIES LABELS ${kind} DISCOVERY_TIMEOUT 60
+            WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+    endforeach()
+endfunction()
