@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -24,21 +25,14 @@ public:
 
     Callback(void (*fn)(Args...)) : fn_(fn), target_(reinterpret_cast<const void*>(fn)), hasIdentity_(true) {}
 
-    template <typename T>
-    Callback(T* target, void (T::*method)(Args...))
-        : fn_([target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); }),
-          target_(target),
-          hasIdentity_(true) {
-        StoreMethod(method);
-    }
+    // The method may be declared in a base class of the target's class (an inherited handler).
+    template <typename T, typename C>
+        requires std::derived_from<T, C>
+    Callback(T* target, void (C::*method)(Args...)) : Callback(static_cast<C*>(target), method, 0) {}
 
-    template <typename T>
-    Callback(const T* target, void (T::*method)(Args...) const)
-        : fn_([target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); }),
-          target_(target),
-          hasIdentity_(true) {
-        StoreMethod(method);
-    }
+    template <typename T, typename C>
+        requires std::derived_from<T, C>
+    Callback(const T* target, void (C::*method)(Args...) const) : Callback(static_cast<const C*>(target), method, 0) {}
 
     // A lambda that can be removed again by registering an equal Keyed(key, ...) or Keyed(key).
     static Callback Keyed(const void* key, std::function<void(Args...)> fn = {}) {
@@ -61,6 +55,14 @@ public:
     }
 
 private:
+    template <typename C, typename M>
+    Callback(C* target, M method, int)
+        : fn_([target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); }),
+          target_(target),
+          hasIdentity_(true) {
+        StoreMethod(method);
+    }
+
     template <typename M>
     void StoreMethod(M method) {
         static_assert(sizeof(M) <= sizeof(method_), "member function pointer too large");
