@@ -1,0 +1,111 @@
+#include "platform/storage/Storage.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/resources/Resources.h"
+
+namespace fs = std::filesystem;
+
+namespace Platform {
+
+Storage::Storage(fs::path folder) : folder_(std::move(folder)) {}
+
+fs::path Storage::DefaultFolder() {
+    if (const char* env = std::getenv("PIZZA_DATA_DIR"); env && *env) return env;
+    if (char* pref = SDL_GetPrefPath("Kiv", "Pizza")) {
+        fs::path folder = pref;
+        SDL_free(pref);
+        return folder;
+    }
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / ".local/share/Kiv/Pizza";
+}
+
+bool Storage::IsSafeName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+           name.find('\\') == std::string_view::npos && name.find('\0') == std::string_view::npos;
+}
+
+std::optional<fs::path> Storage::PathOf(std::string_view name) const {
+    if (!IsSafeName(name)) return std::nullopt;
+    return folder_ / std::string(name);
+}
+
+std::optional<std::string> Storage::Read(std::string_view name) const {
+    auto path = PathOf(name);
+    return path ? ReadWholeFile(*path) : std::nullopt;
+}
+
+namespace {
+
+bool WriteAll(int fd, std::string_view content) {
+    while (!content.empty()) {
+        ssize_t n = ::write(fd, content.data(), content.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        content.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Storage::Write(std::string_view name, std::string_view content, std::string* error) const {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        return false;
+    };
+    auto path = PathOf(name);
+    if (!path) return fail("\"" + std::string(name) + "\" is not a plain file name");
+    std::error_code ec;
+    fs::create_directories(folder_, ec);
+    if (ec) return fail("cannot create " + folder_.string() + ": " + ec.message());
+
+    fs::path temp = *path;
+    temp += ".tmp";
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return fail("cannot write " + temp.string() + ": " + std::strerror(errno));
+    bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
+    int savedErrno = errno;
+    ok = (::close(fd) == 0) && ok;
+    if (!ok) {
+        fs::remove(temp, ec);
+        return fail("cannot write " + temp.string() + ": " + std::strerror(savedErrno));
+    }
+    fs::rename(temp, *path, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        return fail("cannot replace " + path->string() + ": " + ec.message());
+    }
+    return true;
+}
+
+bool Storage::Exists(std::string_view name) const {
+    auto path = PathOf(name);
+    std::error_code ec;
+    return path && fs::is_regular_file(*path, ec);
+}
+
+bool Storage::Remove(std::string_view name) const {
+    auto path = PathOf(name);
+    std::error_code ec;
+    return path && fs::remove(*path, ec);
+}
+
+bool Storage::Rename(std::string_view from, std::string_view to) const {
+    auto a = PathOf(from), b = PathOf(to);
+    if (!a || !b) return false;
+    std::error_code ec;
+    fs::rename(*a, *b, ec);
+    return !ec;
+}
+
+}  // namespace Platform
