@@ -166,7 +166,7 @@ TEST_F(SceneModel, RectsAreLaidOutInsideTheirParent) {
     EXPECT_EQ(br.WorldRect(), (Rect{860, 60, 80, 40})) << "children follow a parent that changes size";
 
     br.SetLocalPosition({0, 0, 2});
-    EXPECT_EQ(br.WorldRect().Min(), Vec2(420, 250));
+    EXPECT_EQ(br.WorldRect().Min(), Vec2(420, 300)) << "the pivot sits on the parent's origin";
     EXPECT_FLOAT_EQ(br.LocalPosition().z, 2);
 }
 

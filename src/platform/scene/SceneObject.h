@@ -115,10 +115,10 @@ template <typename T>
 T& SceneObject::UseTransform() {
     if (auto* existing = dynamic_cast<T*>(transform_)) return *existing;
     auto next = std::make_unique<T>();
+    next->object_ = this;
     next->SetLocalPosition(transform_->LocalPosition());
     next->SetLocalRotation(transform_->LocalRotation());
     next->SetLocalScale(transform_->LocalScale());
-    next->object_ = this;
     T& ref = *next;
     components_.front() = std::move(next);
     transform_ = &ref;
