@@ -355,7 +355,7 @@ def shape_cheese(sid):
     cy = sum(p[1] for p in base) / n
     for i, (x, y) in enumerate(base):
         t = 2 * math.pi * i / n
-        w = 9 * math.sin(9 * t + ph[0]) + 6 * math.sin(23 * t + ph[1]) + 4 * math.sin(5 * t + ph[2])
+        w = 6 * math.sin(9 * t + ph[0]) + 3 * math.sin(23 * t + ph[1]) + 3 * math.sin(5 * t + ph[2])
         dx, dy = x - cx, y - cy
         L = math.hypot(dx, dy) or 1
         wav.append((SHAPE_C + x + dx / L * (w - 8), SHAPE_C + y + dy / L * (w - 8)))
@@ -446,3 +446,407 @@ def make_shaping():
         shape_button(sid)
     select_tray()
     dough_ball()
+
+
+# ================================================================== sauce page
+
+def stove_picture(on):
+    s = Svg(1000, 1000)
+    c = 500
+    shadow(s, c, 980, 470, 26, 0.3)
+    enamel = "#fbf3e6"
+    rect(s, 16, 16, 968, 960, 96, s.lin([(0, "#fffaf2"), (1, "#eadfcb")]), ink(enamel, 0.55), 8)
+    rect(s, 36, 36, 928, 920, 80, "none", "#e8604f", 10)
+    rect(s, 70, 70, 860, 860, 64, s.lin([(0, "#4b4650"), (1, "#2e2a32")]), "#221f25", 6)
+    path(s, "M110 300 L300 110 L420 110 L110 420Z", "#ffffff", opacity=0.06)
+    circle(s, c, c, 388, "#2a262d", "#59535e", 6)
+    rings = (318, 236, 154)
+    if on:
+        circle(s, c, c, 360, s.rad([(0, "#ff9a3a", 0.0), (0.6, "#ff7a2a", 0.35), (0.85, "#ff5a1f", 0.55),
+                                    (1, "#ff5a1f", 0)]))
+    for r in rings:
+        if on:
+            circle(s, c, c, r, "none", "#ff5b26", 22)
+            circle(s, c, c, r, "none", "#ffc061", 8)
+        else:
+            circle(s, c, c, r, "none", "#1f1c22", 22)
+            circle(s, c, c, r, "none", "#5d5763", 8)
+    circle(s, c, c, 64, s.rad([(0, "#d7dde2"), (1, "#7d858e")], fx=0.4, fy=0.35), "#4c4f55", 5)
+    # socket of the knob, bottom right (the knob pictures go at +3.6, -3.6 units)
+    circle(s, 860, 860, 66, "#dcdfe3", "#8a8f96", 6)
+    save(s, "sauce/stove" + ("On" if on else ""),
+         "the stove seen from above, %s; the pan sits on the burner at the picture's centre" %
+         ("switched on: the burner glows" if on else "switched off"))
+
+
+def stove_light():
+    s = Svg(800, 800)
+    c = 400
+    circle(s, c, c, 396, s.rad([(0, "#ff8a30", 0.0), (0.55, "#ff7a2a", 0.3), (0.8, "#ff5a1f", 0.55),
+                                (0.92, "#ff7a2a", 0.3), (1, "#ff7a2a", 0)]))
+    for r in (318, 236, 154):
+        circle(s, c, c, r, "none", "#ff5b26", 22, opacity=0.9)
+        circle(s, c, c, r, "none", "#ffd27a", 8)
+    save(s, "sauce/stoveLight", "the glowing burner rings, faded in over the stove when it is on (same centre)")
+
+
+def knob(on):
+    s = Svg(140, 140)
+    circle(s, 70, 74, 58, "#8a8f96", opacity=0.5)
+    circle(s, 70, 70, 56, s.rad([(0, "#ffffff"), (1, "#d5d9de")], fx=0.4, fy=0.35), "#8a8f96", 6)
+    group(s, 70, 70, 1.0, 90 if on else 0)
+    rect(s, -12, -50, 24, 100, 12, s.lin([(0, "#f0f2f4"), (1, "#b9c0c7")], 0, 0, 1, 0), "#7c838b", 5)
+    circle(s, 0, -34, 7, "#ff6b3d" if on else "#9aa1a8")
+    s.close()
+    save(s, "sauce/knob" + ("On" if on else "Off"),
+         "the stove's knob, %s (put at +3.6, -3.6 units from the stove's centre)" % ("on" if on else "off"))
+
+
+PAN_W, PAN_H = 1300, 760
+
+
+def pan():
+    s = Svg(PAN_W, PAN_H)
+    cx, cy = 650, 380
+    shadow(s, cx + 20, cy + 30, 370, 350, 0.3)
+    rect(s, 960, 352, 60, 56, 14, s.lin([(0, "#e6eaee"), (1, "#9aa3ad")]), "#6d747c", 5)
+    rect(s, 1000, 340, 286, 80, 40, s.lin([(0, "#a86a3a"), (1, "#7c4a26")]), "#5a3318", 6)
+    circle(s, 1240, 380, 14, "#5a3318")
+    curve(s, "M1030 360 L1200 360", "#ffffff", 8, opacity=0.25)
+    red = "#e2483d"
+    circle(s, cx, cy, 362, s.lin([(0, lighten(red, 0.2)), (1, darken(red, 0.2))]), ink(red), 8)
+    circle(s, cx, cy, 340, "none", lighten(red, 0.35), 10)
+    circle(s, cx, cy, 312, s.rad([(0, "#dfe3e7"), (0.75, "#c3cad1"), (1, "#8d96a0")], fx=0.45, fy=0.4),
+           "#6d747c", 6)
+    curve(s, "M%s %s A340 340 0 0 1 %s %s" % (cx - 300, cy - 160, cx - 80, cy - 330), "#ffffff", 12, opacity=0.5)
+    save(s, "sauce/pan",
+         "the pan seen from above, handle to the right; the pan's middle is the picture's centre")
+
+
+def pan_water():
+    s = Svg(620, 620)
+    c = 310
+    circle(s, c, c, 306, s.lin([(0, "#a6e1f8"), (1, "#4fb1e4")]), opacity=0.62)
+    for r, a0, a1 in ((230, 200, 250), (160, 20, 80), (90, 210, 260)):
+        x0, y0 = c + r * math.cos(math.radians(a0)), c + r * math.sin(math.radians(a0))
+        x1, y1 = c + r * math.cos(math.radians(a1)), c + r * math.sin(math.radians(a1))
+        curve(s, "M%s %s A%s %s 0 0 1 %s %s" % (fmt(x0), fmt(y0), r, r, fmt(x1), fmt(y1)), "#ffffff", 10,
+              opacity=0.6)
+    for x, y, r in ((200, 420, 12), (420, 220, 9), (380, 450, 7)):
+        circle(s, x, y, r, "#ffffff", opacity=0.55)
+    save(s, "sauce/panWater", "the water in the pan, see-through so the ingredients show under it")
+
+
+def sauce_surface():
+    s = Svg(620, 620)
+    c = 310
+    circle(s, c, c, 306, s.rad([(0, TINT_HI), (0.8, TINT_MID), (1, TINT_LO)], fx=0.42, fy=0.38), TINT_INK, 5)
+    spiral = []
+    for i in range(120):
+        t = i / 119
+        a = t * 5.2 * math.pi
+        r = 20 + t * 230
+        spiral.append((c + r * math.cos(a), c + r * math.sin(a)))
+    line(s, spiral, TINT_LO, 16, opacity=0.9)
+    line(s, [(x - 6, y - 6) for x, y in spiral], "#ffffff", 7, opacity=0.9)
+    for x, y in ((210, 200), (420, 380), (240, 430)):
+        highlight(s, x, y, 26, 10, -30, 0.9)
+    save(s, "sauce/sauceSurface", "the smooth sauce in the pan (turns while stirred); light, tinted with the sauce colour")
+
+
+def spatula(dipped):
+    s = Svg(200, 660)
+    wood = "#e4a862" if not dipped else "#c98a4c"
+    d = "M44 40 C44 20 60 14 100 14 C140 14 156 20 156 40 L156 220 C156 250 130 262 116 268 L112 640 C112 650 88 650 88 640 L84 268 C70 262 44 250 44 220Z"
+    path(s, d, s.lin([(0, lighten(wood, 0.25)), (1, darken(wood, 0.08))], 0, 0, 1, 0), ink(wood, 0.5), 7)
+    rect(s, 86, 60, 28, 120, 14, darken(wood, 0.2), ink(wood, 0.5), 4)
+    curve(s, "M60 50 L60 200", "#ffffff", 8, opacity=0.35)
+    circle(s, 100, 610, 8, ink(wood, 0.4))
+    if dipped:
+        water = "#9fdcf7"
+        path(s, "M44 150 L156 150 L156 220 C156 250 130 262 116 268 L84 268 C70 262 44 250 44 220Z",
+             water, "#5ab7e8", 4, opacity=0.55)
+        for x, y, r in ((62, 250, 10), (140, 240, 8), (100, 288, 12)):
+            path(s, "M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %sZ"
+                 % (x, y - r * 2, x + r, y - r * 0.5, x + r, y + r, x, y + r,
+                    x - r, y + r, x - r, y - r * 0.5, x, y - r * 2), "#bfe9fa", "#5ab7e8", 3)
+        curve(s, "M70 160 L68 210", "#ffffff", 8, opacity=0.8)
+    save(s, "sauce/spatula" + ("Dipped" if dipped else ""),
+         "the wooden spatula that stirs the sauce" + (", wet from the pan's water (shown once it is over the pan)"
+                                                      if dipped else ""))
+
+
+def make_sauce():
+    stove_picture(False)
+    stove_picture(True)
+    stove_light()
+    knob(False)
+    knob(True)
+    pan()
+    pan_water()
+    sauce_surface()
+    spatula(False)
+    spatula(True)
+
+
+# ================================================================== decorating page
+
+def brush():
+    s = Svg(220, 620)
+    wood = "#e8604f"
+    rect(s, 82, 16, 56, 330, 28, s.lin([(0, lighten(wood, 0.3)), (1, darken(wood, 0.1))], 0, 0, 1, 0), ink(wood), 6)
+    circle(s, 110, 50, 11, "#ffffff", ink(wood), 4)
+    curve(s, "M96 80 L96 320", "#ffffff", 7, opacity=0.4)
+    rect(s, 66, 330, 88, 66, 14, s.lin([(0, "#f2f4f6"), (1, METAL)], 0, 0, 1, 0), ink(METAL), 6)
+    curve(s, "M70 352 L150 352", ink(METAL, 0.3), 4)
+    bristle = "#f6e4b8"
+    d = "M62 392 L158 392 C168 470 176 540 160 588 C150 606 70 606 60 588 C44 540 52 470 62 392Z"
+    path(s, d, s.lin([(0, "#fff6dc"), (1, "#e9cf92")], 0, 0, 1, 0), ink(bristle, 0.5), 6)
+    for x in (80, 96, 112, 128, 144):
+        curve(s, "M%s 404 Q%s 500 %s 590" % (x, x + (x - 110) * 0.1, x + (x - 110) * 0.2), "#d7b877", 3, opacity=0.8)
+    save(s, "decorating/brush",
+         "the pastry brush that paints the sauce (the paint tip picture goes at 0, -2.2 units from its centre)")
+
+
+def brush_paint():
+    s = Svg(170, 150)
+    d = ("M30 20 C60 30 110 30 140 20 C156 60 160 96 146 118 C136 134 116 136 108 126 C104 140 92 148 82 136 "
+         "C72 146 58 140 56 126 C44 136 26 130 22 114 C12 92 16 56 30 20Z")
+    path(s, d, s.lin([(0, TINT_MID), (1, TINT_HI)], 0, 0, 1, 0), TINT_INK, 5)
+    highlight(s, 54, 70, 10, 26, 0, 0.9)
+    save(s, "decorating/brushPaint", "sauce on the brush's tip; light, tinted with the sauce colour")
+
+
+def sauce_stamp():
+    s = Svg(160, 160)
+    g = s.rad([(0, "#ffffff", 1), (0.62, "#ffffff", 1), (0.85, "#ffffff", 0.55), (1, "#ffffff", 0)])
+    path(s, blob_d(80, 80, 76, 74, 10, 0.05, 3), g)
+    save(s, "decorating/sauceStamp", "one soft round blot of painted sauce; white, tinted with the sauce colour")
+
+
+def grater():
+    s = Svg(380, 800)
+    plastic = "#ff9a3c"
+    d = "M120 20 L260 20 C290 20 300 40 300 70 L300 200 L80 200 L80 70 C80 40 90 20 120 20Z"
+    path(s, d, s.lin([(0, lighten(plastic, 0.3)), (1, darken(plastic, 0.05))]), ink(plastic), 7)
+    rect(s, 146, 56, 88, 40, 20, "#fff3e3", ink(plastic, 0.4), 5)
+    rect(s, 40, 180, 300, 600, 44, s.lin([(0, "#f1f4f6"), (0.5, "#cfd6dc"), (1, "#aab3bb")], 0, 0, 1, 0), "#6d747c", 7)
+    rect(s, 62, 204, 256, 552, 30, "none", "#ffffff", 5, opacity=0.6)
+    for r in range(10):
+        for c in range(5):
+            x = 90 + c * 50 + (25 if r % 2 else 0)
+            if x > 300:
+                continue
+            y = 240 + r * 52
+            path(s, "M%d %d q14 -18 28 0 q-14 8 -28 0Z" % (x - 14, y), "#596068")
+            curve(s, "M%d %d q14 -18 28 0" % (x - 14, y), "#ffffff", 3, opacity=0.8)
+    save(s, "decorating/grater", "the cheese grater (the cheese block goes at 0, -1.0 units from its centre)")
+
+
+def cheese_block(grated):
+    s = Svg(320, 240)
+    cheese = "#ffcf3f"
+    top = "M30 80 L90 24 L290 24 L290 60 L230 116 L30 116Z"
+    if grated:
+        front = "M30 80 L230 80 L230 150 C200 160 180 140 150 152 C120 164 90 142 60 156 C46 160 36 152 30 146Z"
+    else:
+        front = "M30 80 L230 80 L230 210 L30 210Z"
+    side = "M230 80 L290 24 L290 150 L230 206Z" if not grated else "M230 80 L290 24 L290 110 L230 150Z"
+    path(s, side, s.lin([(0, "#f4b22a"), (1, "#e29c1c")]), ink(cheese), 6)
+    path(s, "M30 80 L90 24 L290 24 L230 80Z", s.lin([(0, "#fff0a0"), (1, "#ffdf6a")]), ink(cheese), 6)
+    path(s, front, s.lin([(0, "#ffd95a"), (1, "#f8bf32")]), ink(cheese), 6)
+    for x, y, r in ((70, 120, 14), (150, 104, 10), (190, 140, 16), (110, 176, 12), (260, 100, 10), (150, 54, 9)):
+        if grated and y > 140:
+            continue
+        ellipse(s, x, y, r, r * 0.8, "#f0a828", ink(cheese, 0.3), 2)
+    if grated:
+        for x in (50, 90, 130, 170, 210):
+            curve(s, "M%d 150 q6 20 -4 36 q-8 14 2 30" % x, "#ffd54a", 8)
+            curve(s, "M%d 150 q6 20 -4 36 q-8 14 2 30" % x, ink(cheese, 0.3), 2, opacity=0.6)
+    save(s, "decorating/cheeseBlock" + ("Grated" if grated else ""),
+         "the block of cheese on the grater" + (", half grated (once rubbing has begun)" if grated else ""))
+
+
+def cheese_piece(i):
+    s = Svg(90, 70)
+    cheese = "#ffd04a"
+    rnd = random.Random(i)
+    pts = [(14 + k * 15, 35 + rnd.uniform(-14, 14)) for k in range(5)]
+    d = smooth_d(pts, closed=False)
+    curve(s, d, ink(cheese, 0.45), 17)
+    curve(s, d, s.lin([(0, "#fff0a0"), (1, "#f7bb2e")]), 10)
+    curve(s, d, "#fff6c8", 3, opacity=0.9)
+    save(s, "decorating/cheesePiece_%d" % i, "a shred of grated cheese on the pizza (variant %d)" % i)
+
+
+def cheese_target():
+    s = Svg(760, 760)
+    circle(s, 380, 380, 360, "#fff3c4", opacity=0.18)
+    circle(s, 380, 380, 356, "none", "#ffe07a", 10, opacity=0.5)
+    save(s, "decorating/cheeseTarget", "the faint area on the pizza that collects the grated cheese")
+
+
+def make_decorating():
+    brush()
+    brush_paint()
+    sauce_stamp()
+    grater()
+    cheese_block(False)
+    cheese_block(True)
+    for i in (1, 2, 3):
+        cheese_piece(i)
+    cheese_target()
+
+
+# ================================================================== baking page
+
+MOUTH_W, MOUTH_H = 1100, 620
+
+
+def mouth_d(cx, cy, w, h, top_ry):
+    """The oven's arched opening: straight sides, a round top, a flat floor."""
+    x0, x1 = cx - w / 2, cx + w / 2
+    yb = cy + h / 2
+    ys = cy - h / 2 + top_ry
+    return ("M%s %s L%s %s A%s %s 0 0 1 %s %s L%s %sZ"
+            % (fmt(x0), fmt(yb), fmt(x0), fmt(ys), fmt(w / 2), fmt(top_ry), fmt(x1), fmt(ys), fmt(x1), fmt(yb)))
+
+
+def oven_dome(s, mx, my):
+    brick = "#cf6a43"
+    dome = "M420 1640 L420 1000 C420 500 980 220 1600 220 C2220 220 2780 500 2780 1000 L2780 1640Z"
+    path(s, dome, s.lin([(0, lighten(brick, 0.12)), (1, darken(brick, 0.12))]), ink(brick), 12)
+    # brick courses
+    rnd = random.Random(3)
+    for row in range(9):
+        y = 360 + row * 140
+        half = 1180 if y > 1000 else 1180 - (1000 - y) ** 2 / 700
+        if half < 200:
+            continue
+        off = 0 if row % 2 else 70
+        curve(s, "M%s %s L%s %s" % (fmt(1600 - half + 30), y, fmt(1600 + half - 30), y), darken(brick, 0.18), 8,
+              opacity=0.55)
+        x = 1600 - half + 60 + off
+        while x < 1600 + half - 60:
+            curve(s, "M%s %s L%s %s" % (fmt(x), y, fmt(x), y + 140), darken(brick, 0.18), 8, opacity=0.45)
+            if rnd.random() < 0.3:
+                rect(s, x + 14, y + 16, 110, 24, 10, "#ffffff", opacity=0.12)
+            x += 140
+    path(s, "M560 980 C600 560 1100 320 1600 300", "none", "#ffffff", 28, opacity=0.2)
+    # the arch around the mouth
+    path(s, mouth_d(mx, my, MOUTH_W + 240, MOUTH_H + 130, 380), s.lin([(0, "#e9b48a"), (1, "#cf8f64")]),
+         ink("#cf8f64"), 10)
+    path(s, mouth_d(mx, my, MOUTH_W, MOUTH_H, 300), "#2b1610", "#1a0c08", 8)
+
+
+def oven_wall():
+    s = Svg(3200, 1800)
+    tile = "#f7e6cc"
+    rect(s, 0, 0, 3200, 1800, 0, s.lin([(0, "#fbeedb"), (1, "#f1dcbc")]))
+    grid = "".join("M0 %d H3200" % y for y in range(150, 1800, 150)) + \
+           "".join("M%d 0 V1800" % x for x in range(160, 3200, 160))
+    s.el("path", d=grid, fill="none", stroke=darken(tile, 0.1), stroke_width=6, opacity=0.6)
+    # chimney
+    rect(s, 1420, -20, 360, 420, 20, s.lin([(0, "#b9b2aa"), (1, "#978f87")], 0, 0, 1, 0), "#6e6660", 10)
+    rect(s, 1390, 200, 420, 60, 20, "#a79f97", "#6e6660", 8)
+    mx, my = 1600, 1300
+    oven_dome(s, mx, my)
+    rect(s, 330, 1610, 2540, 120, 40, s.lin([(0, "#d9cbb8"), (1, "#b8a892")]), "#857663", 10)
+    rect(s, 0, 1730, 3200, 70, 0, "#a0705a")
+    # two little lamps on the dome make it friendly
+    for x in (900, 2300):
+        circle(s, x, 760, 46, s.rad([(0, "#fff6c0"), (1, "#ffc640")], fx=0.4, fy=0.35), "#b98522", 8)
+    save(s, "baking/ovenWall",
+         "kitchen wall with the big pizza oven, the scene above the baking page's kitchen; the oven's mouth is "
+         "centred at 0, -4.0 units from the picture's centre")
+
+
+def oven_mouth():
+    s = Svg(MOUTH_W + 20, MOUTH_H + 20)
+    cx, cy = (MOUTH_W + 20) / 2, (MOUTH_H + 20) / 2
+    path(s, mouth_d(cx, cy, MOUTH_W, MOUTH_H, 300), s.lin([(0, "#3a1a10"), (0.7, "#6a2c18"), (1, "#8a3c1e")]),
+         "#1a0c08", 8)
+    path(s, "M%s %s L%s %s L%s %s L%s %sZ" % (cx - 520, cy + 310, cx - 420, cy + 150, cx + 420, cy + 150,
+                                               cx + 520, cy + 310), "#9a5a3a", opacity=0.7)
+    for x, h, col in ((-300, 170, "#ff7a2a"), (-230, 240, "#ffb13a"), (-150, 160, "#ff7a2a"),
+                      (230, 150, "#ff7a2a"), (300, 220, "#ffb13a"), (370, 140, "#ff7a2a")):
+        bx, by = cx + x, cy + 150
+        path(s, "M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %sZ"
+             % (fmt(bx - 50), fmt(by), fmt(bx - 60), fmt(by - h * 0.5), fmt(bx - 10), fmt(by - h * 0.6),
+                fmt(bx), fmt(by - h), fmt(bx + 10), fmt(by - h * 0.6), fmt(bx + 60), fmt(by - h * 0.5),
+                fmt(bx + 50), fmt(by)), col, opacity=0.9)
+        path(s, "M%s %s C%s %s %s %s %s %sZ"
+             % (fmt(bx - 24), fmt(by), fmt(bx - 24), fmt(by - h * 0.35), fmt(bx + 24), fmt(by - h * 0.35),
+                fmt(bx + 24), fmt(by)), "#ffe27a")
+    for x in (-360, -250, 250, 340):
+        rect(s, cx + x - 50, cy + 140, 100, 26, 13, "#5a3020", "#3a1a10", 4)
+    save(s, "baking/ovenMouth", "the inside of the oven's mouth with the fire; centred on the mouth")
+
+
+def oven_glow():
+    s = Svg(1500, 1000)
+    ellipse(s, 750, 500, 740, 490, s.rad([(0, "#ffb347", 0.75), (0.5, "#ff8a30", 0.4), (1, "#ff7a2a", 0)]))
+    save(s, "baking/ovenGlow", "warm glow of the fire over the mouth while the pizza bakes (alpha animated)")
+
+
+def oven_arch():
+    s = Svg(MOUTH_W + 280, MOUTH_H + 170)
+    cx, cy = (MOUTH_W + 280) / 2, (MOUTH_H + 170) / 2
+    outer = mouth_d(cx, cy, MOUTH_W + 240, MOUTH_H + 130, 380)
+    inner = mouth_d(cx, cy + 0.1, MOUTH_W, MOUTH_H - 0.2, 300)
+    # inner traced the other way round so that evenodd leaves the mouth open
+    path(s, outer + inner, s.lin([(0, "#e9b48a"), (1, "#cf8f64")]), ink("#cf8f64"), 10, fill_rule="evenodd")
+    for k in range(11):
+        a = math.radians(180 + k * 18)
+        x0, y0 = cx + math.cos(a) * 560, cy - MOUTH_H / 2 + 300 + math.sin(a) * 310
+        x1, y1 = cx + math.cos(a) * 680, cy - MOUTH_H / 2 + 300 + math.sin(a) * 400
+        curve(s, "M%s %s L%s %s" % (fmt(x0), fmt(y0), fmt(x1), fmt(y1)), darken("#cf8f64", 0.2), 8, opacity=0.7)
+    save(s, "baking/ovenArch", "the brick arch around the mouth, drawn over the pizza so it looks inside; centred on the mouth")
+
+
+def peel():
+    s = Svg(960, 1840)
+    wood = "#e9b872"
+    cx, cy = 480, 920
+    rect(s, cx - 45, cy + 380, 90, 520, 40, s.lin([(0, lighten(wood, 0.2)), (1, darken(wood, 0.15))], 0, 0, 1, 0),
+         ink(wood, 0.5), 8)
+    circle(s, cx, cy + 860, 16, ink(wood, 0.4))
+    d = ("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s C%s %s %s %s %s %s C%s %s %s %s %s %sZ"
+         % (cx - 80, cy + 450,
+            cx - 200, cy + 420, cx - 460, cy + 300, cx - 460, cy,
+            cx - 460, cy - 300, cx - 250, cy - 460, cx, cy - 460,
+            cx + 250, cy - 460, cx + 460, cy - 300, cx + 460, cy,
+            cx + 460, cy + 300, cx + 200, cy + 420, cx + 80, cy + 450))
+    path(s, d, s.rad([(0, "#f6d29c"), (0.8, wood), (1, "#d9a05c")], fx=0.4, fy=0.35), ink(wood, 0.5), 9)
+    for k, y in enumerate((-300, -160, -20, 120, 260)):
+        curve(s, "M%s %s C%s %s %s %s %s %s" % (cx - 360, cy + y, cx - 120, cy + y - 30, cx + 120, cy + y + 30,
+                                                cx + 360, cy + y), "#d9a05c", 6, opacity=0.5)
+    save(s, "baking/peel", "the wooden pizza peel that carries the pizza; the blade's middle is the picture's centre")
+
+
+def bite_mask():
+    s = Svg(160, 160)
+    pts = []
+    for i in range(72):
+        a = 2 * math.pi * i / 72
+        r = 64 + 8 * abs(math.sin(a * 4.5))
+        pts.append((80 + math.cos(a) * r, 80 + math.sin(a) * r))
+    path(s, poly_d(pts, tol=0.3), "#ffffff")
+    save(s, "baking/biteMask", "the bite-mark shape: a mask that cuts a bite out of the pizza")
+
+
+def slice_line():
+    s = Svg(30, 820)
+    rect(s, 7, 10, 16, 800, 8, "#8a5a35", opacity=0.55)
+    rect(s, 11, 14, 5, 792, 2.5, "#ffffff", opacity=0.35)
+    save(s, "baking/sliceLine", "a cut line across the pizza (one of four); the fill material draws it along its length")
+
+
+def make_baking():
+    oven_wall()
+    oven_mouth()
+    oven_glow()
+    oven_arch()
+    peel()
+    bite_mask()
+    slice_line()

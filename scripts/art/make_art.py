@@ -15,6 +15,9 @@ def main():
     art_food.make_food()
     art_kitchen.make_mixing()
     art_kitchen.make_shaping()
+    art_kitchen.make_sauce()
+    art_kitchen.make_decorating()
+    art_kitchen.make_baking()
     print("wrote %d pictures" % len(svgkit.KIT))
 
 

@@ -356,7 +356,11 @@ def offset(pts, d):
         # outward normal for a positively oriented (in SVG's y-down frame) outline
         nx, ny = ty / L * sign, -tx / L * sign
         out.append((pts[i][0] + nx * d, pts[i][1] + ny * d))
-    return smooth_pts(_remove_loops(out), 2)
+    # loops are cut going forwards; a second pass from the middle catches one across the start
+    out = _remove_loops(out)
+    half = len(out) // 2
+    out = _remove_loops(out[half:] + out[:half])
+    return smooth_pts(out, 2)
 
 
 def smooth_pts(pts, passes=1):
