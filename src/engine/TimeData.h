@@ -9,6 +9,11 @@ struct TimeData {
     RangeData duration;
     RangeData delay;
 
+    static void Fields(Platform::FieldList<TimeData>& f) {
+        f.Add("duration", &TimeData::duration);
+        f.Add("delay", &TimeData::delay);
+    }
+
     TimeData() = default;
     explicit TimeData(float duration_) : duration(duration_), delay(0.0f) {}
     TimeData(float duration_, float delay_) : duration(duration_), delay(delay_) {}
