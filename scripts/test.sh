@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds every test (with AddressSanitizer and UndefinedBehaviorSanitizer unless PIZZA_SANITIZE=OFF)
+# and runs the whole suite: unit, headless integration and offscreen rendering tests.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+
+build=${PIZZA_BUILD_DIR:-build/test}
+sanitize=${PIZZA_SANITIZE:-ON}
+jobs=$(nproc)
+
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DPIZZA_SANITIZE="$sanitize" >/dev/null
+cmake --build "$build" -j"$jobs"
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:strict_string_checks=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp:print_suppressions=0}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 600
