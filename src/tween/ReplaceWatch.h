@@ -1,0 +1,30 @@
+#pragma once
+
+namespace Zorvel::Tween {
+
+// Tells a running update that the object it belongs to was destroyed or overwritten by one of the
+// callbacks it raised. Owners commonly drop or replace a motion from its own end callback (a new motion
+// in the same field); the update must then stop touching the object's state.
+class ReplaceWatch {
+public:
+    ReplaceWatch() = default;
+    ReplaceWatch(const ReplaceWatch&) {}
+    ReplaceWatch& operator=(const ReplaceWatch&) {
+        Fire();
+        return *this;
+    }
+    ~ReplaceWatch() { Fire(); }
+
+    void Arm(bool* replaced) { _replaced = replaced; }
+    void Disarm() { _replaced = nullptr; }
+
+private:
+    void Fire() {
+        if (_replaced) *_replaced = true;
+        _replaced = nullptr;
+    }
+
+    bool* _replaced = nullptr;
+};
+
+}  // namespace Zorvel::Tween
