@@ -22,12 +22,12 @@ def tint_fill(s):
 
 # ================================================================== mixing page
 
-BOWL_C = 380  # centre of the 760 px bowl pictures
+BOWL_C = 390  # centre of the 780 px bowl pictures
 IN_R = 300    # radius of the bowl's inside
 
 
 def bowl_back():
-    s = Svg(760, 780)
+    s = Svg(780, 780)
     c = BOWL_C
     shadow(s, c, c + 30, 380, 360, 0.25)
     circle(s, c, c + 18, 360, shaded_fill(s, BOWL, 0.1, 0.3), ink(BOWL), 8)
@@ -37,12 +37,12 @@ def bowl_back():
            ink("#d9cdb8", 0.3), 5)
     ellipse(s, c, c - 120, 220, 130, "#c9b99f", opacity=0.18)
     save(s, "mixing/bowlBack",
-         "the mixing bowl seen from above, back layer (drawn under the dough); share one position with "
-         "bowlFront and the in-bowl pictures (the bowl's centre is 0.1 unit above the picture's centre)")
+         "the mixing bowl seen from above, back layer (drawn under the dough); bowlFront and all in-bowl "
+         "pictures share its centre")
 
 
 def bowl_front():
-    s = Svg(760, 780)
+    s = Svg(780, 780)
     c = BOWL_C
     path(s, ring_d(c, c, 352, IN_R), s.lin([(0, lighten(BOWL, 0.45)), (1, lighten(BOWL, 0.05))]),
          ink(BOWL), 7, fill_rule="evenodd")
@@ -239,7 +239,7 @@ def second_stir(step):
 
 
 def dough_front():
-    s = Svg(760, 780)
+    s = Svg(780, 780)
     c = BOWL_C
     # dough that clings to the near inner wall of the bowl
     d = ("M%s %s A%s %s 0 0 0 %s %s C%s %s %s %s %s %sZ"

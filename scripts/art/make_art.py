@@ -9,6 +9,48 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import svgkit  # noqa: E402
 import art_food  # noqa: E402
 import art_kitchen  # noqa: E402
+import art_scene  # noqa: E402
+import art_ui  # noqa: E402
+
+
+HEADER = """# Art kit
+
+Every picture of the game, one SVG per picture, named by its resource id (`flavors/cocoa` is
+`assets/flavors/cocoa.svg`). Made by `scripts/art/make_art.py` (remake with
+`python3 scripts/art/make_art.py`; do not edit the SVGs by hand); look at the whole kit with
+`python3 scripts/art/contact_sheet.py [OUT_DIR]` (PNG sheets, default `build/contact-sheet/`).
+
+- Scale: 100 SVG pixels = 1 world unit; the camera shows 18 x 32 units (a full backdrop is 3200 x 1800).
+- Pivot: the centre of every picture. Pictures with an off-centre handle (pan, peel, finger) are padded
+  so that the point that matters is the centre: the pan's middle, the peel blade's middle, the fingertip.
+- Tinted pictures (drawn white to light grey so a multiply tint gives the colour): `mixing/doughSecond_*`,
+  `mixing/doughFront`, `shaping/doughBall`, `shapes/*_main`, `shapes/*_sauce`, `shapes/*_front` (a pale
+  crust cream), `sauce/sauceSurface`, `decorating/brushPaint`, `decorating/sauceStamp`, and the light
+  particles (sparkle, flourPuff, smoke, steam).
+- Bowl layers share one centre: `mixing/bowlBack`, `mixing/bowlFront`, `mixing/doughFront` (780 x 780)
+  and the in-bowl pictures (`*InBowl`, `doughFirst_*`, `doughSecond_*`, 600 x 600) all go at the bowl's
+  position.
+- Offsets to place parts: knob at (+3.6, -3.6) from the stove's centre; the stove's light and the pan
+  at the stove's centre; the pan's water and sauce at the pan's centre; the brush's paint tip at
+  (0, -2.2) from the brush; the cheese block at (0, -1.0) from the grater; the oven's mouth, glow and arch
+  at (0, -4.0) from the oven wall's centre (mouth drawn under the pizza, arch over it).
+- Texts are never drawn into pictures: the logo's two words ("Kiv" and "Games"), the title on
+  `menu/titleBanner`, the language names and the more-games descriptions are texts in the game's font.
+- Toppings with variants are drawn from `toppings/<id>_<n>`; `corn` and `heart` have one picture, named
+  by the id.
+
+| id | size (units) | what it is for | colour |
+|---|---|---|---|
+"""
+
+
+def write_index():
+    rows = []
+    for resid, w, h, purpose, colour, _note in sorted(svgkit.KIT):
+        rows.append("| `%s` | %g x %g | %s | %s |" % (resid, w / svgkit.PPU, h / svgkit.PPU, purpose,
+                                                     "`%s`" % colour if colour else ""))
+    with open(os.path.join(svgkit.ASSETS, "KIT.md"), "w") as f:
+        f.write(HEADER + "\n".join(rows) + "\n")
 
 
 def main():
@@ -18,7 +60,10 @@ def main():
     art_kitchen.make_sauce()
     art_kitchen.make_decorating()
     art_kitchen.make_baking()
-    print("wrote %d pictures" % len(svgkit.KIT))
+    art_scene.make_scene()
+    art_ui.make_ui()
+    write_index()
+    print("wrote %d pictures and assets/KIT.md" % len(svgkit.KIT))
 
 
 if __name__ == "__main__":
