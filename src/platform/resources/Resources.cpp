@@ -3,7 +3,9 @@
 #include <array>
 #include <cstring>
 #include <fstream>
-#include <regex>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 #include "platform/scene/SceneObject.h"
@@ -116,24 +118,49 @@ std::optional<ImageInfo> ReadPngInfo(const std::string& bytes) {
     return ImageInfo{be32(16), be32(20)};
 }
 
+// The value of a numeric attribute of a tag ("width=\"250\"", "width='250px'").
+std::optional<float> NumericAttribute(std::string_view tag, std::string_view name) {
+    for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+        if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
+        std::size_t i = at + name.size();
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+        if (i >= tag.size() || tag[i] != '=') continue;
+        ++i;
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
+        std::string value(tag.substr(i + 1, tag.find(tag[i], i + 1) - i - 1));
+        char* end = nullptr;
+        float number = std::strtof(value.c_str(), &end);
+        if (end == value.c_str() || number <= 0) return std::nullopt;
+        std::string_view unit = std::string_view(end);
+        if (!unit.empty() && unit != "px") return std::nullopt;  // sizes in %, mm... say nothing about pixels
+        return number;
+    }
+    return std::nullopt;
+}
+
 // Width and height of the <svg> element (pixels), else the size of its viewBox.
 std::optional<ImageInfo> ReadSvgInfo(const std::string& text) {
-    std::smatch tag;
-    if (!std::regex_search(text, tag, std::regex("<svg[^>]*>"))) return std::nullopt;
-    std::string svg = tag.str();
-    auto attribute = [&](const char* name) -> std::optional<float> {
-        std::smatch m;
-        std::regex re(std::string("\\s") + name + "\\s*=\\s*[\"']\\s*([0-9.]+)\\s*(px)?\\s*[\"']");
-        if (!std::regex_search(svg, m, re)) return std::nullopt;
-        return std::stof(m[1].str());
-    };
-    auto w = attribute("width");
-    auto h = attribute("height");
-    if (w && h) return ImageInfo{static_cast<int>(*w + 0.5f), static_cast<int>(*h + 0.5f)};
-    std::smatch m;
-    if (std::regex_search(svg, m, std::regex("viewBox\\s*=\\s*[\"']\\s*[-0-9.]+[ ,]+[-0-9.]+[ ,]+([0-9.]+)[ ,]+([0-9.]+)")))
-        return ImageInfo{static_cast<int>(std::stof(m[1].str()) + 0.5f), static_cast<int>(std::stof(m[2].str()) + 0.5f)};
-    return std::nullopt;
+    auto open = text.find("<svg");
+    if (open == std::string::npos) return std::nullopt;
+    auto close = text.find('>', open);
+    if (close == std::string::npos) return std::nullopt;
+    std::string_view tag(text.data() + open, close - open);
+    auto round = [](float v) { return static_cast<int>(v + 0.5f); };
+    auto w = NumericAttribute(tag, "width");
+    auto h = NumericAttribute(tag, "height");
+    if (w && h) return ImageInfo{round(*w), round(*h)};
+    auto box = tag.find("viewBox");
+    if (box == std::string_view::npos) return std::nullopt;
+    auto quote = tag.find_first_of("\"'", box);
+    if (quote == std::string_view::npos) return std::nullopt;
+    std::string values(tag.substr(quote + 1, tag.find(tag[quote], quote + 1) - quote - 1));
+    for (char& ch : values)
+        if (ch == ',') ch = ' ';
+    float x, y, width, height;
+    if (std::sscanf(values.c_str(), "%f %f %f %f", &x, &y, &width, &height) != 4 || width <= 0 || height <= 0)
+        return std::nullopt;
+    return ImageInfo{round(width), round(height)};
 }
 
 }  // namespace
