@@ -13,7 +13,7 @@ void Interpolation::Start() {
 bool Interpolation::Update(float dt) {
     Step step = Advance(dt);
     if (step == Step::Finished) OnDone.Raise();
-    return step != Step::Nothing;
+    return step == Step::Value || step == Step::Finished;
 }
 
 Interpolation::Step Interpolation::Advance(float dt) {
@@ -28,9 +28,7 @@ Interpolation::Step Interpolation::Advance(float dt) {
     if (!_timer->UpdateTimer(dt)) {
         if (_timing.repeat == 0 || (_timing.repeat > 0 && ++_counter > _timing.repeat)) {
             _timer.reset();
-            _time.Next(1.f);
-            _percent.Next(100);
-            return Step::Finished;
+            return Notify(1.f, 100) ? Step::Finished : Step::Gone;
         }
         if (_timing.repeat > 0) {
             _timer->Reset();
@@ -39,13 +37,18 @@ Interpolation::Step Interpolation::Advance(float dt) {
         }
     }
     float length = _timer->Data().Max;
-    ReportProgress(length > 0 ? _timer->GetCurrentTime() / length : 1.f);
-    return Step::Value;
+    float eased = CEasings::GetEasing(length > 0 ? _timer->GetCurrentTime() / length : 1.f, _timing.easing);
+    return Notify(eased, static_cast<int>(eased * 100.f)) ? Step::Value : Step::Gone;
 }
 
-void Interpolation::ReportProgress(float linear) {
-    _time.Next(CEasings::GetEasing(linear, _timing.easing));
-    _percent.Next(static_cast<int>(_time.Value() * 100.f));
+bool Interpolation::Notify(float time, int percent) {
+    bool replaced = false;
+    _watch.Arm(&replaced);
+    _time.Next(time);
+    if (!replaced) _percent.Next(percent);
+    if (replaced) return false;
+    _watch.Disarm();
+    return true;
 }
 
 }  // namespace Zorvel::Tween

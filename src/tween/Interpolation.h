@@ -38,7 +38,8 @@ public:
     bool IsPlaying() const { return _timer.has_value() || _delay.has_value(); }
 
 protected:
-    enum class Step { Nothing, Value, Finished };
+    // Gone: a progress listener destroyed or overwrote this object, which must not be touched again.
+    enum class Step { Nothing, Value, Finished, Gone };
 
     // Whether a value is to be reported this frame; raises OnDone when the last play ends.
     bool Update(float dt);
@@ -48,7 +49,7 @@ protected:
     ReplaceWatch _watch;
 
 private:
-    void ReportProgress(float linear);
+    bool Notify(float time, int percent);
 
     Generic::ZObservable<int> _percent{0};
     Generic::ZObservable<float> _time{0.f};

@@ -23,6 +23,7 @@ public:
     bool Run(float dt) {
         switch (Advance(dt)) {
             case Step::Nothing: return false;
+            case Step::Gone: return true;
             case Step::Value: OnLerp.Raise(Lerp()); return true;
             case Step::Finished: Finish(); return true;
         }

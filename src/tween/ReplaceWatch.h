@@ -27,4 +27,16 @@ private:
     bool* _replaced = nullptr;
 };
 
+// Raises list with args; false when a callback destroyed or overwrote the object that owns watch, in
+// which case the caller must return at once.
+template <typename List, typename... Args>
+bool RaiseWatched(ReplaceWatch& watch, const List& list, const Args&... args) {
+    bool replaced = false;
+    watch.Arm(&replaced);
+    list.Raise(args...);
+    if (replaced) return false;
+    watch.Disarm();
+    return true;
+}
+
 }  // namespace Zorvel::Tween
