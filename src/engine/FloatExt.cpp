@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/app/Runtime.h"
 #include "platform/core/RandomSource.h"
 
 namespace Zorvel {
@@ -21,8 +22,9 @@ bool FloatExt::Approximately(float a, float b) {
 }
 
 float FloatExt::Random(float min, float max) {
-    static Platform::RandomSource source;
-    return source.Range(min, max);
+    if (auto* runtime = Platform::Runtime::Current()) return runtime->Random().Range(min, max);
+    static Platform::RandomSource standalone;  // helpers used outside a running app
+    return standalone.Range(min, max);
 }
 
 float FloatExt::GetNearestPointf(float candidate, const std::vector<float>& lists) {
