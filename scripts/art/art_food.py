@@ -219,16 +219,18 @@ def cream(s):
     circle(s, 0, 14, 9, "#ffffff", opacity=0.9)
 
 
-def bell_pepper(s, base="#f5a623", stem="#3f9b3a"):
-    d = smooth_d([(-50, -40), (-20, -54), (0, -46), (20, -54), (50, -40), (66, 0), (56, 50),
-                  (30, 72), (6, 60), (-20, 74), (-50, 56), (-64, 8)])
-    path(s, d, round_fill(s, base, 0.4, 0.2), ink(base), 6)
-    curve(s, "M-18 -44 Q-26 10 -18 66", darken(base, 0.18), 5, opacity=0.45)
-    curve(s, "M20 -44 Q28 10 18 64", darken(base, 0.18), 5, opacity=0.45)
-    path(s, "M-12 -48 C-10 -58 10 -58 12 -48Z", stem, ink(stem), 4)
-    curve(s, "M0 -52 Q2 -72 20 -78", ink(stem, 0.35), 12)
-    curve(s, "M0 -52 Q2 -72 20 -78", stem, 6)
-    highlight(s, -36, -14, 10, 18, -20, 0.5)
+def bell_pepper(s, base="#f7b21e", stem="#3f9b3a"):
+    # taller than wide, with square shoulders and a small three-bump bottom: a pepper, not a pumpkin
+    d = smooth_d([(-44, -52), (-14, -58), (0, -50), (14, -58), (44, -52), (56, -20), (50, 30),
+                  (36, 70), (14, 80), (0, 72), (-14, 80), (-36, 70), (-50, 30), (-56, -20)], tension=0.9)
+    path(s, d, s.lin([(0, lighten(base, 0.35)), (0.5, base), (1, darken(base, 0.12))], 0, 0, 1, 0), ink(base), 6)
+    curve(s, "M0 -44 Q6 10 0 64", darken(base, 0.2), 5, opacity=0.4)
+    curve(s, "M-10 -56 C-14 -70 14 -70 10 -56", ink(stem, 0.3), 4)
+    path(s, "M-20 -54 C-16 -66 16 -66 20 -54 C10 -48 -10 -48 -20 -54Z", stem, ink(stem), 4)
+    curve(s, "M0 -60 Q0 -80 18 -86", ink(stem, 0.35), 13)
+    curve(s, "M0 -60 Q0 -80 18 -86", stem, 7)
+    highlight(s, -30, -14, 9, 26, -8, 0.55)
+    highlight(s, 30, 40, 5, 10, -8, 0.35)
 
 
 def pepper(s):
@@ -295,7 +297,7 @@ SAUCE_INGREDIENTS = [
     ("tomato", tomato, "#d9362b", "a tomato"),
     ("basil", basil, "#5aa339", "basil leaves"),
     ("cream", cream, "#f4ead6", "a jug of cream"),
-    ("pepper", pepper, "#f5a028", "a yellow bell pepper"),
+    ("pepper", pepper, "#f7b21e", "a yellow bell pepper"),
     ("mushroom", mushroom, "#b58a66", "a mushroom"),
     ("garlic", garlic, "#efe5cc", "a garlic bulb"),
     ("olive", olive, "#6f7d30", "green olives"),
@@ -361,16 +363,25 @@ def corn_kernel(s, x, y, rot):
     s.close()
 
 
-def pineapple_chunk(s, w, h, seed):
+def pineapple_chunk(s, spread, seed):
+    """A pineapple tidbit: a wedge cut from a ring, with its fibres fanning out."""
     base = "#ffd04a"
-    d = smooth_d([(-w, -h), (w, -h), (w * 0.8, h), (-w * 0.8, h)], tension=0.35)
-    path(s, d, s.lin([(0, "#ffb42e"), (0.25, "#ffd95e"), (1, lighten(base, 0.2))]), ink(base, 0.45), 4)
+    r_out, r_in = 62, 16
+    a0, a1 = math.radians(-90 - spread / 2), math.radians(-90 + spread / 2)
+    cy = 36
+
+    def P(r, a):
+        return "%s %s" % (fmt(r * math.cos(a)), fmt(cy + r * math.sin(a)))
+    d = "M%s L%s A%d %d 0 0 1 %s L%s A%d %d 0 0 0 %sZ" % (P(r_in, a0), P(r_out, a0), r_out, r_out, P(r_out, a1),
+                                                          P(r_in, a1), r_in, r_in, P(r_in, a0))
+    path(s, d, s.rad([(0, "#fff0a0"), (0.6, base), (1, "#f5b52a")], cx=0.5, cy=1.0, r=1.0), ink(base, 0.45), 4)
+    curve(s, "M%s A%d %d 0 0 1 %s" % (P(r_out - 6, a0 + 0.06), r_out - 6, r_out - 6, P(r_out - 6, a1 - 0.06)),
+          "#f2a62a", 4, opacity=0.8)
     rnd = random.Random(seed)
-    for i in range(4):
-        x = -w * 0.6 + i * w * 0.4 + rnd.uniform(-3, 3)
-        curve(s, "M%s %s L%s %s" % (fmt(x), fmt(-h * 0.5), fmt(x * 0.9), fmt(h * 0.7)), "#e9ad2c", 2.5,
-              opacity=0.7)
-    highlight(s, -w * 0.4, -h * 0.2, 8, 4, -10, 0.5)
+    for k in range(1, 4):
+        a = a0 + (a1 - a0) * k / 4 + rnd.uniform(-0.03, 0.03)
+        curve(s, "M%s L%s" % (P(r_in + 8, a), P(r_out - 12, a)), "#eaa92c", 2.5, opacity=0.7)
+    highlight(s, -8, cy - 36, 8, 3, 0, 0.6)
 
 
 def ham_piece(s, pts):
@@ -434,11 +445,11 @@ def topping_pictures():
         corn_kernel(s, 2, -14, 0)
         s.close()
     P.append(("corn", 90, corn, "three sweetcorn kernels"))
-    P.append(("pineapple_1", 100, lambda s: pineapple_chunk(s, 34, 26, 1), "a pineapple chunk"))
+    P.append(("pineapple_1", 100, lambda s: pineapple_chunk(s, 58, 1), "a pineapple chunk"))
 
     def pine2(s):
         group(s, 0, 0, 1.0, 24)
-        pineapple_chunk(s, 26, 32, 2)
+        pineapple_chunk(s, 46, 2)
         s.close()
     P.append(("pineapple_2", 100, pine2, "a pineapple chunk"))
     P.append(("ham_1", 100, lambda s: ham_piece(s, [(-38, -30), (34, -36), (40, 30), (-30, 38)]), "a ham piece"))

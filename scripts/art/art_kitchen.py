@@ -158,10 +158,10 @@ def in_bowl_oil():
 def in_bowl_salt():
     s = Svg(600, 600)
     rnd = random.Random(8)
-    for _ in range(34):
-        a, r = rnd.uniform(0, 6.28), rnd.uniform(0, 70)
-        x, y = 300 + math.cos(a) * r * 1.4, 150 + math.sin(a) * r * 0.8
-        rect(s, x, y, 12, 12, 3, "#ffffff", "#aebccb", 2.5,
+    for _ in range(40):
+        a, r = rnd.uniform(0, 6.28), rnd.uniform(0, 90)
+        x, y = 300 + math.cos(a) * r * 1.5, 150 + math.sin(a) * r * 0.8
+        rect(s, x, y, 18, 18, 4, "#ffffff", "#9fb0c2", 3,
              transform="rotate(%d %s %s)" % (rnd.randint(0, 90), fmt(x + 6), fmt(y + 6)))
     save(s, "mixing/saltInBowl", "salt crystals in the bowl, top (same frame as the bowl's inside)")
 
@@ -241,16 +241,14 @@ def second_stir(step):
 def dough_front():
     s = Svg(780, 780)
     c = BOWL_C
-    # dough that clings to the near inner wall of the bowl
-    d = ("M%s %s A%s %s 0 0 0 %s %s C%s %s %s %s %s %sZ"
-         % (c - 250, c + 160, IN_R, IN_R, c + 250, c + 160, c + 180, c + 214, c - 180, c + 214,
-            c - 250, c + 160))
+    # the near edge of the dough ball, drawn over the whisk so that the whisk looks stuck in the dough
+    d = ("M%d %d A196 196 0 0 0 %d %d C%d %d %d %d %d %dZ"
+         % (c - 176, c + 86, c + 176, c + 86, c + 110, c + 130, c - 110, c + 130, c - 176, c + 86))
     path(s, d, s.lin([(0, TINT_MID), (1, TINT_LO)]), TINT_INK, 5)
-    for x in (c - 140, c, c + 130):
-        path(s, blob_d(x, c + 226, 34, 22, 8, 0.15, x), tint_fill(s), TINT_INK, 4)
+    curve(s, "M%d %d Q%d %d %d %d" % (c - 110, c + 150, c, c + 176, c + 110, c + 150), "#ffffff", 8, opacity=0.7)
     save(s, "mixing/doughFront",
-         "dough clinging to the near inner wall of the bowl, shown from the second stirring on; light for "
-         "the tint; same frame and position as bowlBack")
+         "the near edge of the dough, drawn over the whisk from the second stirring on; light for the tint; "
+         "same centre as the bowl")
 
 
 def whisk():
@@ -610,8 +608,7 @@ def brush():
 
 def brush_paint():
     s = Svg(170, 150)
-    d = ("M30 20 C60 30 110 30 140 20 C156 60 160 96 146 118 C136 134 116 136 108 126 C104 140 92 148 82 136 "
-         "C72 146 58 140 56 126 C44 136 26 130 22 114 C12 92 16 56 30 20Z")
+    d = "M22 18 C60 28 110 28 148 18 C160 66 150 108 112 122 C100 126 96 132 92 140 C86 146 80 146 78 140 C74 132 70 126 58 122 C20 108 10 66 22 18Z"
     path(s, d, s.lin([(0, TINT_MID), (1, TINT_HI)], 0, 0, 1, 0), TINT_INK, 5)
     highlight(s, 54, 70, 10, 26, 0, 0.9)
     save(s, "decorating/brushPaint", "sauce on the brush's tip; light, tinted with the sauce colour")
@@ -660,9 +657,14 @@ def cheese_block(grated):
             continue
         ellipse(s, x, y, r, r * 0.8, "#f0a828", ink(cheese, 0.3), 2)
     if grated:
-        for x in (50, 90, 130, 170, 210):
-            curve(s, "M%d 150 q6 20 -4 36 q-8 14 2 30" % x, "#ffd54a", 8)
-            curve(s, "M%d 150 q6 20 -4 36 q-8 14 2 30" % x, ink(cheese, 0.3), 2, opacity=0.6)
+        # fresh, paler scrapes along the rubbed edge and a few curls falling off
+        for x in (52, 96, 140, 184):
+            curve(s, "M%d 140 l18 -10" % x, "#fff3b0", 6, opacity=0.9)
+        for x, y, rot in ((70, 196, -20), (140, 214, 15), (200, 192, 40)):
+            group(s, x, y, 1.0, rot)
+            curve(s, "M-20 0 q10 -14 20 0 q10 14 20 0", ink(cheese, 0.45), 12)
+            curve(s, "M-20 0 q10 -14 20 0 q10 14 20 0", "#ffd54a", 7)
+            s.close()
     save(s, "decorating/cheeseBlock" + ("Grated" if grated else ""),
          "the block of cheese on the grater" + (", half grated (once rubbing has begun)" if grated else ""))
 
@@ -700,7 +702,9 @@ def make_decorating():
 
 # ================================================================== baking page
 
-MOUTH_W, MOUTH_H = 1100, 620
+MOUTH_W, MOUTH_H, MOUTH_RY = 1150, 900, 440  # the mouth takes a whole pizza (8.4 units)
+ARCH_W, ARCH_H, ARCH_RY = MOUTH_W + 240, MOUTH_H + 120, 540
+MOUTH_X, MOUTH_Y = 1600, 1170  # centre of the mouth in the oven wall picture
 
 
 def mouth_d(cx, cy, w, h, top_ry):
@@ -734,9 +738,9 @@ def oven_dome(s, mx, my):
             x += 140
     path(s, "M560 980 C600 560 1100 320 1600 300", "none", "#ffffff", 28, opacity=0.2)
     # the arch around the mouth
-    path(s, mouth_d(mx, my, MOUTH_W + 240, MOUTH_H + 130, 380), s.lin([(0, "#e9b48a"), (1, "#cf8f64")]),
+    path(s, mouth_d(mx, my - 60, ARCH_W, ARCH_H, ARCH_RY), s.lin([(0, "#e9b48a"), (1, "#cf8f64")]),
          ink("#cf8f64"), 10)
-    path(s, mouth_d(mx, my, MOUTH_W, MOUTH_H, 300), "#2b1610", "#1a0c08", 8)
+    path(s, mouth_d(mx, my, MOUTH_W, MOUTH_H, MOUTH_RY), "#2b1610", "#1a0c08", 8)
 
 
 def oven_wall():
@@ -749,28 +753,28 @@ def oven_wall():
     # chimney
     rect(s, 1420, -20, 360, 420, 20, s.lin([(0, "#b9b2aa"), (1, "#978f87")], 0, 0, 1, 0), "#6e6660", 10)
     rect(s, 1390, 200, 420, 60, 20, "#a79f97", "#6e6660", 8)
-    mx, my = 1600, 1300
+    mx, my = MOUTH_X, MOUTH_Y
     oven_dome(s, mx, my)
-    rect(s, 330, 1610, 2540, 120, 40, s.lin([(0, "#d9cbb8"), (1, "#b8a892")]), "#857663", 10)
+    rect(s, 330, 1616, 2540, 114, 40, s.lin([(0, "#d9cbb8"), (1, "#b8a892")]), "#857663", 10)
     rect(s, 0, 1730, 3200, 70, 0, "#a0705a")
     # two little lamps on the dome make it friendly
-    for x in (900, 2300):
-        circle(s, x, 760, 46, s.rad([(0, "#fff6c0"), (1, "#ffc640")], fx=0.4, fy=0.35), "#b98522", 8)
+    for x in (760, 2440):
+        circle(s, x, 700, 46, s.rad([(0, "#fff6c0"), (1, "#ffc640")], fx=0.4, fy=0.35), "#b98522", 8)
     save(s, "baking/ovenWall",
          "kitchen wall with the big pizza oven, the scene above the baking page's kitchen; the oven's mouth is "
-         "centred at 0, -4.0 units from the picture's centre")
+         "centred at 0, -2.7 units from the picture's centre")
 
 
 def oven_mouth():
     s = Svg(MOUTH_W + 20, MOUTH_H + 20)
     cx, cy = (MOUTH_W + 20) / 2, (MOUTH_H + 20) / 2
-    path(s, mouth_d(cx, cy, MOUTH_W, MOUTH_H, 300), s.lin([(0, "#3a1a10"), (0.7, "#6a2c18"), (1, "#8a3c1e")]),
+    path(s, mouth_d(cx, cy, MOUTH_W, MOUTH_H, MOUTH_RY), s.lin([(0, "#3a1a10"), (0.7, "#6a2c18"), (1, "#8a3c1e")]),
          "#1a0c08", 8)
-    path(s, "M%s %s L%s %s L%s %s L%s %sZ" % (cx - 520, cy + 310, cx - 420, cy + 150, cx + 420, cy + 150,
-                                               cx + 520, cy + 310), "#9a5a3a", opacity=0.7)
+    path(s, "M%s %s L%s %s L%s %s L%s %sZ" % (cx - 570, cy + 450, cx - 440, cy + 280, cx + 440, cy + 280,
+                                               cx + 570, cy + 450), "#9a5a3a", opacity=0.7)
     for x, h, col in ((-300, 170, "#ff7a2a"), (-230, 240, "#ffb13a"), (-150, 160, "#ff7a2a"),
                       (230, 150, "#ff7a2a"), (300, 220, "#ffb13a"), (370, 140, "#ff7a2a")):
-        bx, by = cx + x, cy + 150
+        bx, by = cx + x, cy + 280
         path(s, "M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %sZ"
              % (fmt(bx - 50), fmt(by), fmt(bx - 60), fmt(by - h * 0.5), fmt(bx - 10), fmt(by - h * 0.6),
                 fmt(bx), fmt(by - h), fmt(bx + 10), fmt(by - h * 0.6), fmt(bx + 60), fmt(by - h * 0.5),
@@ -779,27 +783,27 @@ def oven_mouth():
              % (fmt(bx - 24), fmt(by), fmt(bx - 24), fmt(by - h * 0.35), fmt(bx + 24), fmt(by - h * 0.35),
                 fmt(bx + 24), fmt(by)), "#ffe27a")
     for x in (-360, -250, 250, 340):
-        rect(s, cx + x - 50, cy + 140, 100, 26, 13, "#5a3020", "#3a1a10", 4)
+        rect(s, cx + x - 50, cy + 270, 100, 26, 13, "#5a3020", "#3a1a10", 4)
     save(s, "baking/ovenMouth", "the inside of the oven's mouth with the fire; centred on the mouth")
 
 
 def oven_glow():
-    s = Svg(1500, 1000)
-    ellipse(s, 750, 500, 740, 490, s.rad([(0, "#ffb347", 0.75), (0.5, "#ff8a30", 0.4), (1, "#ff7a2a", 0)]))
+    s = Svg(1500, 1200)
+    ellipse(s, 750, 600, 740, 590, s.rad([(0, "#ffb347", 0.75), (0.5, "#ff8a30", 0.4), (1, "#ff7a2a", 0)]))
     save(s, "baking/ovenGlow", "warm glow of the fire over the mouth while the pizza bakes (alpha animated)")
 
 
 def oven_arch():
-    s = Svg(MOUTH_W + 280, MOUTH_H + 170)
-    cx, cy = (MOUTH_W + 280) / 2, (MOUTH_H + 170) / 2
-    outer = mouth_d(cx, cy, MOUTH_W + 240, MOUTH_H + 130, 380)
-    inner = mouth_d(cx, cy + 0.1, MOUTH_W, MOUTH_H - 0.2, 300)
+    s = Svg(ARCH_W + 40, ARCH_H + 160)
+    cx, cy = (ARCH_W + 40) / 2, (ARCH_H + 160) / 2
+    outer = mouth_d(cx, cy - 60, ARCH_W, ARCH_H, ARCH_RY)
+    inner = mouth_d(cx, cy + 0.1, MOUTH_W, MOUTH_H - 0.2, MOUTH_RY)
     # inner traced the other way round so that evenodd leaves the mouth open
     path(s, outer + inner, s.lin([(0, "#e9b48a"), (1, "#cf8f64")]), ink("#cf8f64"), 10, fill_rule="evenodd")
     for k in range(11):
         a = math.radians(180 + k * 18)
-        x0, y0 = cx + math.cos(a) * 560, cy - MOUTH_H / 2 + 300 + math.sin(a) * 310
-        x1, y1 = cx + math.cos(a) * 680, cy - MOUTH_H / 2 + 300 + math.sin(a) * 400
+        x0, y0 = cx + math.cos(a) * MOUTH_W / 2, cy - MOUTH_H / 2 + MOUTH_RY + math.sin(a) * MOUTH_RY
+        x1, y1 = cx + math.cos(a) * ARCH_W / 2, cy - 60 - ARCH_H / 2 + ARCH_RY + math.sin(a) * ARCH_RY
         curve(s, "M%s %s L%s %s" % (fmt(x0), fmt(y0), fmt(x1), fmt(y1)), darken("#cf8f64", 0.2), 8, opacity=0.7)
     save(s, "baking/ovenArch", "the brick arch around the mouth, drawn over the pizza so it looks inside; centred on the mouth")
 
@@ -811,12 +815,10 @@ def peel():
     rect(s, cx - 45, cy + 380, 90, 520, 40, s.lin([(0, lighten(wood, 0.2)), (1, darken(wood, 0.15))], 0, 0, 1, 0),
          ink(wood, 0.5), 8)
     circle(s, cx, cy + 860, 16, ink(wood, 0.4))
-    d = ("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s C%s %s %s %s %s %s C%s %s %s %s %s %sZ"
-         % (cx - 80, cy + 450,
-            cx - 200, cy + 420, cx - 460, cy + 300, cx - 460, cy,
-            cx - 460, cy - 300, cx - 250, cy - 460, cx, cy - 460,
-            cx + 250, cy - 460, cx + 460, cy - 300, cx + 460, cy,
-            cx + 460, cy + 300, cx + 200, cy + 420, cx + 80, cy + 450))
+    # a broad blade with a straight-ish front edge, narrowing into the handle
+    d = smooth_d([(cx - 70, cy + 470), (cx - 300, cy + 380), (cx - 450, cy + 170), (cx - 462, cy - 220),
+                  (cx - 400, cy - 420), (cx, cy - 462), (cx + 400, cy - 420), (cx + 462, cy - 220),
+                  (cx + 450, cy + 170), (cx + 300, cy + 380), (cx + 70, cy + 470)], tension=0.9)
     path(s, d, s.rad([(0, "#f6d29c"), (0.8, wood), (1, "#d9a05c")], fx=0.4, fy=0.35), ink(wood, 0.5), 9)
     for k, y in enumerate((-300, -160, -20, 120, 260)):
         curve(s, "M%s %s C%s %s %s %s %s %s" % (cx - 360, cy + y, cx - 120, cy + y - 30, cx + 120, cy + y + 30,

@@ -242,26 +242,24 @@ def make_languages():
 
 
 def make_finger():
-    s = Svg(600, 600)
+    s = Svg(720, 720)
     glove, edge = "#ffffff", "#8b6f62"
-    group(s, 300, 300, 1.0, -24)
-    shadow(s, 60, 330, 130, 24, 0.18)
-    # cuff
-    rect(s, -20, 272, 170, 74, 30, s.lin([(0, "#ffb26b"), (1, "#ff8a3d")]), ink("#ff8a3d"), 8,
-         transform="rotate(-8 65 309)")
-    # fist with curled fingers
-    path(s, "M-34 150 C-60 160 -64 200 -48 226 C-40 262 -10 290 40 292 C100 294 140 262 146 214 "
-            "C150 170 128 136 90 130 L30 130Z", s.lin([(0, glove), (1, "#ebe6e2")], 0, 0, 1, 0), edge, 8)
-    for y in (168, 206, 244):
-        curve(s, "M36 %d C70 %d 96 %d 116 %d" % (y, y - 10, y - 6, y + 4), edge, 6, opacity=0.7)
-    # index finger pointing up; its tip is the picture's centre
-    rect(s, -32, -4, 64, 190, 32, s.lin([(0, glove), (1, "#ebe6e2")], 0, 0, 1, 0), edge, 8)
-    curve(s, "M-10 26 Q0 34 10 26", edge, 5, opacity=0.6)
-    # thumb across the front
-    path(s, "M-40 180 C-70 200 -44 236 -10 226 C20 218 50 206 60 190 C70 174 46 164 28 172 Z",
-         s.lin([(0, glove), (1, "#efeae6")]), edge, 8)
-    curve(s, "M-14 -2 A32 32 0 0 1 14 -2", "#ffffff", 6)
-    highlight(s, -14, 60, 7, 34, 0, 0.9)
+    fill = s.lin([(0, glove), (1, "#e9e3de")], 0, 0, 1, 0)
+    # drawn pointing up with the fingertip at (0, 0), then leant so the hand comes from the lower right
+    group(s, 360, 360, 1.0, -24)
+    shadow(s, 70, 360, 120, 20, 0.16)
+    rect(s, -30, 0, 60, 190, 30, fill, edge, 8)
+    curve(s, "M-12 30 Q0 38 12 30", edge, 5, opacity=0.5)
+    path(s, smooth_d([(-44, 132), (20, 120), (96, 126), (136, 166), (142, 236), (116, 288), (46, 302),
+                      (-16, 290), (-46, 246), (-52, 178)], tension=0.9), fill, edge, 8)
+    for y in (168, 212, 256):
+        curve(s, "M60 %d Q104 %d 138 %d" % (y, y - 8, y + 2), edge, 6, opacity=0.65)
+    path(s, smooth_d([(-50, 176), (-22, 150), (20, 160), (44, 196), (30, 228), (-14, 232), (-46, 214)],
+                     tension=0.9), s.lin([(0, glove), (1, "#eee9e5")]), edge, 7)
+    rect(s, -20, 288, 168, 66, 26, s.lin([(0, "#ffb26b"), (1, "#ff8a3d")]), ink("#ff8a3d"), 8,
+         transform="rotate(-6 64 321)")
+    curve(s, "M-8 318 L136 303", "#ffd3a6", 7, opacity=0.8)
+    highlight(s, -12, 70, 7, 40, 0, 0.9)
     s.close()
     save(s, "ui/finger", "the tutor finger: a friendly pointing glove; the fingertip is the picture's centre (pivot)")
 
@@ -305,14 +303,16 @@ def make_logo():
     circle(s, 418, 434, 10, "#ffffff")
     ellipse(s, 250, 520, 30, 18, "#ff8fa8", opacity=0.8)
     ellipse(s, 476, 516, 30, 18, "#ff8fa8", opacity=0.8)
-    path(s, "M340 500 C330 560 270 640 200 684 C190 690 184 680 192 672 C250 620 300 560 322 496Z",
-         s.lin([(0, "#ffe3a0"), (1, "#f2b75a")]), "#b8842e", 6)
+    path(s, "M376 488 C364 560 300 640 218 690 C200 700 188 686 200 674 C262 620 310 556 326 490 "
+            "C340 478 366 476 376 488Z", s.lin([(0, "#ffe3a0"), (1, "#f2b75a")]), "#b8842e", 7)
     curve(s, "M330 590 Q360 604 392 590", "#5a3418", 7)
     # chef hat
+    s.open("translate(0 28)")
     path(s, "M250 300 C200 300 196 220 250 214 C250 150 330 136 360 180 C392 130 476 150 470 214 "
             "C524 220 520 300 470 300Z", s.lin([(0, "#ffffff"), (1, "#eee8e2")]), "#8b7a6e", 8)
     rect(s, 254, 286, 214, 56, 18, "#ffffff", "#8b7a6e", 8)
     curve(s, "M300 250 Q300 220 320 206", "#d8cfc6", 6)
+    s.close()
     save(s, "ui/logo",
          "Kiv's logo for the intro: the kiwi chef on a kiwi slice; the two words (\"Kiv\" and \"Games\") are "
          "texts in the game's font under it")
@@ -464,15 +464,21 @@ def icecream(s):
 
 
 def sandwich(s):
-    shadow(s, 128, 216, 90, 10)
-    rect(s, 40, 170, 176, 40, 18, s.lin([(0, "#f6c97a"), (1, "#d99a4c")]), "#a8702e", 6)
-    path(s, "M38 170 Q60 150 80 170 Q100 150 120 170 Q140 150 160 170 Q180 150 200 170 Q214 158 222 170",
-         "none", "#5cc15a", 16)
-    rect(s, 46, 146, 164, 20, 8, "#f28f9d", "#c8606e", 5)
-    path(s, "M44 140 L212 140 L190 168 L168 146 L140 172 L112 146 L86 170 L64 146Z", "#ffd04a", "#d9a028", 5)
-    path(s, "M40 140 C40 70 216 70 216 140Z", s.lin([(0, "#f8d28a"), (1, "#e0a55a")]), "#a8702e", 6)
-    for x, y in ((90, 104), (128, 92), (166, 106), (110, 122), (150, 124)):
-        ellipse(s, x, y, 6, 3, "#fff6dc", transform="rotate(-20 %d %d)" % (x, y))
+    # a tall club sandwich seen from the side, held together by a cocktail stick with a flag
+    shadow(s, 128, 222, 96, 10)
+    bread, crust = "#fbe3b0", "#c98a4b"
+    rect(s, 124, 34, 8, 60, 4, "#d9b27a", "#9a7040", 3)
+    path(s, "M132 36 L168 46 L132 58Z", "#e8443a", ink("#e8443a"), 3)
+    rect(s, 40, 176, 176, 40, 16, s.lin([(0, bread), (1, "#f0c886")]), crust, 7)
+    path(s, "M34 178 Q52 160 70 178 Q88 160 106 178 Q124 160 142 178 Q160 160 178 178 Q196 160 222 178",
+         "none", "#4cae3f", 14)
+    rect(s, 44, 146, 168, 24, 10, "#f28f9d", "#c8606e", 5)
+    path(s, "M40 140 L216 140 L204 162 L184 146 L160 166 L136 146 L112 164 L88 146 L62 164 L48 146Z",
+         "#ffd04a", "#d9a028", 5)
+    for x in (78, 128, 178):
+        ellipse(s, x, 132, 26, 11, "#e5392d", "#b02a20", 4)
+    rect(s, 36, 84, 184, 46, 18, s.lin([(0, "#fff3d6"), (1, bread)]), crust, 7)
+    curve(s, "M58 100 Q128 92 198 100", "#ffffff", 6, opacity=0.6)
 
 
 def make_more_games():

@@ -4,8 +4,9 @@ with its resource id underneath, so the whole kit can be looked at at once.
 
 usage: scripts/art/contact_sheet.py [OUTPUT_DIR]     (default build/contact-sheet)
 
-Pictures that the game tints at run time are shown once more on a last sheet,
-multiplied by a few flavour and sauce colours the way the renderer does it.
+Pictures that the game tints at run time are shown once more, multiplied by a few
+flavour and sauce colours the way the renderer does it, and the pictures that the
+scenes stack (pizza layers, bowl, stove and pan, oven) are shown assembled.
 Needs rsvg-convert (librsvg2-bin)."""
 import base64
 import html
@@ -26,6 +27,53 @@ TINTED = ["mixing/doughSecond_1", "mixing/doughSecond_4", "mixing/doughFront", "
           "shapes/heart_main", "shapes/heart_sauce", "shapes/star_main", "shapes/star_sauce",
           "sauce/sauceSurface", "decorating/brushPaint", "decorating/sauceStamp"]
 TINTS = ["#6abf4b", "#e0508a", "#d9362b", "#f5e6c4"]
+
+
+# pictures that the scenes stack, shown assembled to check that the layers line up:
+# (title, canvas w, h, [(resource id, tint or None, x offset px, y offset px, rotation)])
+ASSEMBLED = [
+    ("pizza heart, baked", 840, 840, [("shapes/heart_main", "#f5e6c4", 0, 0, 0), ("shapes/heart_sauce", "#d9362b", 0, 0, 0),
+                                      ("shapes/heart_front", None, 0, 0, 0), ("shapes/heart_cheese", None, 0, 0, 0),
+                                      ("toppings/pepperoni_1", None, -120, -60, 0), ("toppings/basil_1", None, 90, 40, 30),
+                                      ("toppings/olive_1", None, 20, 160, 0)]),
+    ("pizza star, painted", 840, 840, [("shapes/star_main", "#6abf4b", 0, 0, 0), ("shapes/star_sauce", "#6abf4b", 0, 0, 0),
+                                       ("shapes/star_front", None, 0, 0, 0), ("decorating/sauceStamp", "#d9362b", -40, 0, 0),
+                                       ("decorating/sauceStamp", "#d9362b", 20, 40, 0),
+                                       ("decorating/cheesePiece_1", None, 60, -40, 0)]),
+    ("pizza square, baked", 840, 840, [("shapes/square_main", "#e0508a", 0, 0, 0), ("shapes/square_sauce", "#5aa339", 0, 0, 0),
+                                       ("shapes/square_front", None, 0, 0, 0), ("shapes/square_cheese", None, 0, 0, 0),
+                                       ("toppings/mushroom_1", None, 100, 100, 0), ("toppings/pepper_2", None, -120, 60, 0)]),
+    ("bowl, second stirring", 780, 780, [("mixing/bowlBack", None, 0, 0, 0), ("mixing/doughSecond_3", "#e0508a", 0, 0, 0),
+                                         ("mixing/whisk", None, 40, -160, 20), ("mixing/doughFront", "#e0508a", 0, 0, 0),
+                                         ("mixing/bowlFront", None, 0, 0, 0)]),
+    ("bowl, ingredients", 780, 780, [("mixing/bowlBack", None, 0, 0, 0), ("mixing/flourInBowl", None, 0, 0, 0),
+                                     ("mixing/waterInBowl", None, 0, 0, 0), ("mixing/oilInBowl", None, 0, 0, 0),
+                                     ("mixing/saltInBowl", None, 0, 0, 0), ("flavors/strawberry", None, 60, 60, 0),
+                                     ("mixing/bowlFront", None, 0, 0, 0)]),
+    ("stove, pan, water", 1300, 1000, [("sauce/stoveOn", None, 0, 0, 0), ("sauce/knobOn", None, 360, 360, 0),
+                                       ("sauce/pan", None, 0, 0, 0), ("sauceIngredients/tomato", None, -60, 40, 0),
+                                       ("sauceIngredients/basil", None, 80, -60, 0), ("sauce/panWater", None, 0, 0, 0),
+                                       ("sauce/spatulaDipped", None, 120, -120, 30)]),
+    ("pan, sauce", 1300, 760, [("sauce/pan", None, 0, 0, 0), ("sauce/sauceSurface", "#d9362b", 0, 0, 0)]),
+    ("oven with pizza", 1600, 1300, [("baking/ovenMouth", None, 0, 0, 0), ("baking/ovenGlow", None, 0, 0, 0),
+                                     ("baking/peel", None, 0, 200, 0), ("menu/pizza", None, 0, 40, 0),
+                                     ("baking/ovenArch", None, 0, 0, 0)]),
+    ("brush with paint", 220, 620, [("decorating/brush", None, 0, 0, 0), ("decorating/brushPaint", "#d9362b", 0, 220, 0)]),
+    ("grater with cheese", 380, 800, [("decorating/grater", None, 0, 0, 0), ("decorating/cheeseBlock", None, 0, 100, 0)]),
+]
+
+
+def assemble(w, h, layers, texts):
+    body = []
+    for resid, colour, dx, dy, rot in layers:
+        text = texts[resid] if colour is None else tint(texts[resid], colour)
+        lw, lh = size_of(text)
+        data = base64.b64encode(text.encode()).decode()
+        body.append('<image x="%.1f" y="%.1f" width="%g" height="%g" transform="rotate(%g %g %g)" '
+                    'href="data:image/svg+xml;base64,%s"/>'
+                    % (w / 2 + dx - lw / 2, h / 2 + dy - lh / 2, lw, lh, rot, w / 2 + dx, h / 2 + dy, data))
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">%s</svg>'
+            % (w, h, w, h, "".join(body)))
 
 
 def sprites():
@@ -58,7 +106,7 @@ def tint(svg_text, colour):
     return re.sub(r"#([0-9a-fA-F]{6})\b", mul, svg_text)
 
 
-def cell(x, y, label, svg_text):
+def cell(x, y, label, svg_text, CELL_W=CELL_W, CELL_H=CELL_H):
     w, h = size_of(svg_text)
     box_w, box_h = CELL_W - 20, CELL_H - 50
     k = min(box_w / w, box_h / h, 1.0)
@@ -74,14 +122,15 @@ def cell(x, y, label, svg_text):
                x + CELL_W // 2, y + CELL_H - 11, w / 100, h / 100))
 
 
-def sheet(title, entries, path_png, workdir):
-    rows = (len(entries) + COLS - 1) // COLS
-    W, H = COLS * CELL_W + 2 * PAD, rows * CELL_H + 2 * PAD + 50
+def sheet(title, entries, path_png, workdir, big=False):
+    cw, ch, cols = (CELL_W * 2, CELL_H * 2, COLS // 2) if big else (CELL_W, CELL_H, COLS)
+    rows = (len(entries) + cols - 1) // cols
+    W, H = cols * cw + 2 * PAD, rows * ch + 2 * PAD + 50
     body = ['<rect width="%d" height="%d" fill="#f7f3ea"/>' % (W, H),
             '<text x="%d" y="44" font-family="DejaVu Sans" font-size="28" font-weight="bold" fill="#5a3a20">%s</text>'
             % (PAD, html.escape(title))]
     for i, (label, text) in enumerate(entries):
-        body.append(cell(PAD + (i % COLS) * CELL_W, 60 + (i // COLS) * CELL_H, label, text))
+        body.append(cell(PAD + (i % cols) * cw, 60 + (i // cols) * ch, label, text, cw, ch))
     svg = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">%s</svg>'
            % (W, H, W, H, "".join(body)))
     src = os.path.join(workdir, os.path.basename(path_png)[:-4] + ".svg")
@@ -131,6 +180,13 @@ def main():
     if tinted:
         png = os.path.join(out, "sheet-%02d-tinted.png" % n)
         sheet("tinted at run time (multiply)", tinted, png, work)
+        made.append(png)
+        n += 1
+    stacks = [(title, assemble(w, h, layers, texts)) for title, w, h, layers in ASSEMBLED
+              if all(layer[0] in texts for layer in layers)]
+    if stacks:
+        png = os.path.join(out, "sheet-%02d-assembled.png" % n)
+        sheet("layers assembled as the scenes stack them", stacks, png, work, big=True)
         made.append(png)
     for p in made:
         print(p)

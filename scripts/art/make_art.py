@@ -33,7 +33,7 @@ Every picture of the game, one SVG per picture, named by its resource id (`flavo
 - Offsets to place parts: knob at (+3.6, -3.6) from the stove's centre; the stove's light and the pan
   at the stove's centre; the pan's water and sauce at the pan's centre; the brush's paint tip at
   (0, -2.2) from the brush; the cheese block at (0, -1.0) from the grater; the oven's mouth, glow and arch
-  at (0, -4.0) from the oven wall's centre (mouth drawn under the pizza, arch over it).
+  at (0, -2.7) from the oven wall's centre (mouth drawn under the pizza, arch over it).
 - Texts are never drawn into pictures: the logo's two words ("Kiv" and "Games"), the title on
   `menu/titleBanner`, the language names and the more-games descriptions are texts in the game's font.
 - Toppings with variants are drawn from `toppings/<id>_<n>`; `corn` and `heart` have one picture, named

@@ -43,6 +43,12 @@ def outline(sid, half=390):
 
 
 def inset(sid, d, half=390):
+    if sid == "heart":
+        # an honest inward offset turns the heart's cleft into a round bite; shrinking the
+        # heart towards a point a little below its middle keeps the cleft a cleft
+        k = (half - d) / half
+        cy = half * 0.08
+        return [(x * k, cy + (y - cy) * k) for x, y in outline(sid, half)]
     return resample(offset(outline(sid, half), -d), N)
 
 
