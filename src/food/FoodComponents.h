@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/scene/ComponentRegistry.h"
+
+namespace Kiv::Food {
+
+// Makes the food-game framework's component types known to scene files by name.
+void RegisterFoodComponents(Platform::ComponentRegistry& registry);
+
+}  // namespace Kiv::Food

@@ -1,0 +1,70 @@
+#include "platform/app/UrlOpener.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "platform/app/Runtime.h"
+#include "platform/core/Log.h"
+
+namespace Platform {
+namespace {
+
+constexpr std::size_t kMaxUrlLength = 2048;
+constexpr std::array<std::string_view, 5> kSchemes{"https://", "http://", "market://", "itms-apps://", "amzn://"};
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    return true;
+}
+
+// The address as it can be shown in the log: cut short, without control characters.
+std::string Printable(std::string_view url) {
+    std::string out(url.substr(0, 200));
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    return out;
+}
+
+}  // namespace
+
+UrlOpener& UrlOpener::Of(Runtime& world) {
+    if (auto* opener = world.GetModule<UrlOpener>()) return *opener;
+    return world.AddModule(std::make_unique<RecordingUrlOpener>());
+}
+
+bool UrlOpener::IsOpenable(std::string_view url) {
+    if (url.empty() || url.size() > kMaxUrlLength) return false;
+    bool plain = std::all_of(url.begin(), url.end(), [](char c) {
+        auto u = static_cast<unsigned char>(c);
+        return u > 0x20 && u != 0x7f;
+    });
+    if (!plain) return false;
+    for (std::string_view scheme : kSchemes) {
+        // Something must follow the scheme: a bare "https://" names no page.
+        if (StartsWithNoCase(url, scheme)) return url.size() > scheme.size();
+    }
+    return false;
+}
+
+bool UrlOpener::Open(std::string_view url) {
+    if (!IsOpenable(url)) {
+        Log::Error("not opening \"" + Printable(url) + "\": not a web or store address");
+        return false;
+    }
+    std::string address(url);
+    opened_.push_back(address);
+    return OpenWithSystem(address);
+}
+
+bool SystemUrlOpener::OpenWithSystem(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    Log::Error("cannot open " + url + ": " + SDL_GetError());
+    return false;
+}
+
+}  // namespace Platform

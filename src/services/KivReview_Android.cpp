@@ -1,0 +1,30 @@
+#include "services/KivReview_Android.h"
+
+#include "platform/app/Runtime.h"
+#include "platform/services/ReviewService.h"
+
+namespace Kiv {
+
+KivReview_Android::KivReview_Android() {
+    if (Platform::Runtime* world = Platform::Runtime::Current()) _reviewManager = &Platform::ReviewService::Of(*world);
+}
+
+Platform::Routine KivReview_Android::RequestReview(StatusCallback stat) {
+    ReviewStatus rs{true};
+    if (!_reviewManager) {
+        rs.Success = false;
+    } else {
+        auto request = _reviewManager->RequestReviewFlow();
+        co_await Platform::WaitUntil{[request] { return request->IsDone(); }};
+        if (request->HasError()) {
+            rs.Success = false;
+        } else {
+            auto launch = _reviewManager->LaunchReviewFlow(*request);
+            co_await Platform::WaitUntil{[launch] { return launch->IsDone(); }};
+            if (launch->HasError()) rs.Success = false;
+        }
+    }
+    if (stat) stat(rs);
+}
+
+}  // namespace Kiv

@@ -1,0 +1,62 @@
+#include "services/KivSettingsFile.h"
+
+#include "platform/core/Log.h"
+#include "platform/storage/JsonRecords.h"
+
+namespace Kiv {
+
+std::string KivSettingsFile::Path() const { return (_storage.Folder() / std::string(FileName)).string(); }
+
+std::string KivSettingsFile::ToText(const SaveModel& model) {
+    // The language code comes from configuration; should it not be valid UTF-8 it is repaired, not refused.
+    return Platform::WriteRecord(model).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::optional<SaveModel> KivSettingsFile::Load() {
+    if (!_storage.Exists(FileName)) {
+        auto path = _storage.PathOf(FileName);
+        std::error_code ec;
+        // Something that is not a plain file (a folder, say) stands where the file belongs.
+        if (path && std::filesystem::exists(*path, ec)) {
+            SetAsideBadFile("it is not a file");
+            SaveModel defaults;
+            Save(defaults);
+            return defaults;
+        }
+        return std::nullopt;
+    }
+    SaveModel model;
+    std::optional<std::string> text = _storage.Read(FileName);
+    if (!text) {
+        SetAsideBadFile("it cannot be read");
+    } else if (Platform::RecordReadReport report = Platform::ReadRecordLenient(model, *text); !report.Complete()) {
+        std::string why = !report.parsed ? "it is not a JSON object" : "";
+        for (const auto& m : report.missing) why += (why.empty() ? "" : ", ") + m + " is missing";
+        for (const auto& m : report.bad) why += (why.empty() ? "" : ", ") + m + " has the wrong type";
+        SetAsideBadFile(why);
+    } else {
+        return model;
+    }
+    Save(model);
+    return model;
+}
+
+void KivSettingsFile::SetAsideBadFile(const std::string& why) {
+    std::string kept = _storage.Rename(FileName, BadFileName) ? "kept as " + std::string(BadFileName)
+                                                               : "could not be kept aside";
+    Platform::Log::Error("settings: " + Path() + " is not usable (" + why + "); " + kept +
+                         ", the choices that could be read are used");
+}
+
+bool KivSettingsFile::Save(const SaveModel& model) {
+    std::string error;
+    if (_storage.Write(FileName, ToText(model), &error)) {
+        _failureReported = false;
+        return true;
+    }
+    if (!_failureReported) Platform::Log::Error("settings: cannot save the choices (" + error + "); will try again");
+    _failureReported = true;
+    return false;
+}
+
+}  // namespace Kiv

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/scene/ComponentRegistry.h"
+
+namespace Kiv {
+
+// Makes the app services' component types known to scene files by name.
+void RegisterServicesComponents(Platform::ComponentRegistry& registry);
+
+}  // namespace Kiv

@@ -1,0 +1,13 @@
+#include "ui/UiComponents.h"
+
+#include "ui/ZLocale.h"
+#include "ui/ZLocaleSystem.h"
+
+namespace Zorvel::UI {
+
+void RegisterUiComponents(Platform::ComponentRegistry& registry) {
+    registry.Add<ZLocale>();
+    registry.Add<ZLocaleSystem>();
+}
+
+}  // namespace Zorvel::UI

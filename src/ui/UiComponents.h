@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/scene/ComponentRegistry.h"
+
+namespace Zorvel::UI {
+
+// Makes the screens-and-text layer's component types known to scene files by name.
+void RegisterUiComponents(Platform::ComponentRegistry& registry);
+
+}  // namespace Zorvel::UI
