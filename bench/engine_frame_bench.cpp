@@ -94,21 +94,24 @@ std::string SceneText() {
     s += R"({"name": "Engine", "components": [{"type": "ZEngine", "m_systemTemplates": )"
          R"(["prefab:Sys", "prefab:Sys", "prefab:Sys"]}]},)"
          "\n";
-    s += R"({"name": "Starter", "components": [{"type": "SceneStarter", "m_sceneControllerObjs": ["/C1", "/C2"]}]},)"
-         "\n";
+    s +=
+        R"({"name": "Starter", "components": [{"type": "SceneStarter", "m_sceneControllerObjs": ["/C1", "/C2"]}]},)"
+        "\n";
     s += R"({"name": "C1", "components": [{"type": "BenchController"}]},)"
          "\n";
     s += R"({"name": "C2", "components": [{"type": "BenchController"}]})";
     int spinners = 0;
     for (int g = 0; g < kGroups; ++g) {
-        s += ",\n{\"name\": \"G" + std::to_string(g) + "\", \"position\": [" + std::to_string(g % 10) + ", 1], ";
+        s += ",\n{\"name\": \"G" + std::to_string(g) + "\", \"position\": [" + std::to_string(g % 10) +
+             ", 1], ";
         s += "\"children\": [";
         for (int c = 0; c < 10; ++c) {
             if (c) s += ", ";
             s += "{\"name\": \"N" + std::to_string(c) + "\", \"position\": [0.5, " + std::to_string(c) + "]";
             if (c % 3 == 1 && spinners < kSpinners) {
                 ++spinners;
-                s += R"(, "components": [{"type": "Spinner", "speed": 45, "id": "n", "offset": [1, 2], "target": ".."}])";
+                s +=
+                    R"(, "components": [{"type": "Spinner", "speed": 45, "id": "n", "offset": [1, 2], "target": ".."}])";
             }
             if (c == 2) s += R"(, "children": [{"name": "Leaf", "rotation": 15}])";
             s += "}";
@@ -119,13 +122,16 @@ std::string SceneText() {
     return s;
 }
 
-void WriteFile(const std::filesystem::path& path, const std::string& text) { std::ofstream(path) << text; }
+void WriteFile(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path) << text;
+}
 
 struct Fixture {
     Fixture() {
         Register();
         assets = TempAssets();
-        WriteFile(assets / "prefabs" / "Sys.json", R"({"name": "Sys", "components": [{"type": "BenchSystem"}]})");
+        WriteFile(assets / "prefabs" / "Sys.json",
+                  R"({"name": "Sys", "components": [{"type": "BenchSystem"}]})");
         WriteFile(assets / "scenes" / "Big.json", SceneText());
         WriteFile(assets / "scenes" / "Empty.json", R"({"objects": []})");
     }
@@ -160,7 +166,8 @@ void BM_FrameOfThousandObjects(benchmark::State& state) {
     auto spinners = world->FindObjectsOfType<Spinner>(true);
     state.counters["updating"] = static_cast<double>(spinners.size() + 7);
     // Proof that the frames ran: the frames the first spinner saw.
-    state.counters["frames"] = spinners.empty() ? 0 : spinners.front()->GetTransform().LocalRotation() / (45.0 / 60);
+    state.counters["frames"] =
+        spinners.empty() ? 0 : spinners.front()->GetTransform().LocalRotation() / (45.0 / 60);
 }
 BENCHMARK(BM_FrameOfThousandObjects)->Unit(benchmark::kMicrosecond);
 

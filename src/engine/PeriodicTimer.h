@@ -11,7 +11,8 @@ namespace Zorvel::Chrono {
 class PeriodicTimer {
 public:
     PeriodicTimer(float duration, int repeat, std::function<void()> callback);
-    PeriodicTimer(float duration, std::function<void()> callback) : PeriodicTimer(duration, -1, std::move(callback)) {}
+    PeriodicTimer(float duration, std::function<void()> callback)
+        : PeriodicTimer(duration, -1, std::move(callback)) {}
     PeriodicTimer(const PeriodicTimer&) = delete;
     PeriodicTimer& operator=(const PeriodicTimer&) = delete;
 

@@ -18,7 +18,8 @@ void SceneStarter::CollectControllers() {
     for (Platform::SceneObject* object : m_sceneControllerObjs) {
         auto* controller = object ? object->GetComponent<ISceneController>() : nullptr;
         if (!controller) {
-            Platform::Log::Error("scene controller objects " + (object ? object->Path() : std::string("none")) +
+            Platform::Log::Error("scene controller objects " +
+                                 (object ? object->Path() : std::string("none")) +
                                  " is not a scene controller");
             continue;
         }

@@ -9,7 +9,8 @@ float AspectRatioScaler(Platform::Vec2 referenceResolution) {
     if (!world || world->ScreenWidth() <= 0 || world->ScreenHeight() <= 0 || referenceResolution.y == 0) {
         return 1.0f;
     }
-    const float screenAspect = static_cast<float>(world->ScreenWidth()) / static_cast<float>(world->ScreenHeight());
+    const float screenAspect =
+        static_cast<float>(world->ScreenWidth()) / static_cast<float>(world->ScreenHeight());
     return (referenceResolution.x / referenceResolution.y) / screenAspect;
 }
 

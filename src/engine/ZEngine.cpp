@@ -6,7 +6,9 @@ namespace Zorvel::Core {
 
 ZEngine::ZEngine() : _screenSizeChecker(_screenSize) {}
 
-ZEngine::~ZEngine() { Release(); }
+ZEngine::~ZEngine() {
+    Release();
+}
 
 void ZEngine::Awake() {
     _world = Object().World();
@@ -71,7 +73,9 @@ void ZEngine::OnScreenResized() {
     _screenSizeChecker.Check(ScreenSize{_world->ScreenWidth(), _world->ScreenHeight()});
 }
 
-void ZEngine::OnDestroy() { Release(); }
+void ZEngine::OnDestroy() {
+    Release();
+}
 
 void ZEngine::Release() {
     if (_instance != this) return;

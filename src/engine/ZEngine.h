@@ -49,7 +49,9 @@ class ZEngine : public Platform::Component {
     // One template per system, in start-up order.
     std::vector<Platform::SceneObject*> m_systemTemplates;
 
-    static void Fields(Platform::FieldList<ZEngine>& f) { f.Add("m_systemTemplates", &ZEngine::m_systemTemplates); }
+    static void Fields(Platform::FieldList<ZEngine>& f) {
+        f.Add("m_systemTemplates", &ZEngine::m_systemTemplates);
+    }
 
     ZEngine();
     ~ZEngine() override;

@@ -54,10 +54,10 @@ TEST(RangeDataTest, DrawsWithinTheClampedRange) {
         float lo, hi;
     };
     const Case cases[] = {
-        {-5, 3, 0, 3},        // negative part cannot be drawn
-        {-10, 10, 0, 10},     //
-        {2, 4, 2, 4},         //
-        {5, 1, 5, 5},         // max is raised to min
+        {-5, 3, 0, 3},     // negative part cannot be drawn
+        {-10, 10, 0, 10},  //
+        {2, 4, 2, 4},      //
+        {5, 1, 5, 5},      // max is raised to min
         {2000, 3000, 1000, 1000},
     };
     for (const Case& c : cases) {
@@ -114,13 +114,11 @@ TEST(MathExtensionsTest, UniqueValuesAreDistinctAndAvoidExceptions) {
         std::size_t expected;
     };
     const Case cases[] = {
-        {0, 10, 3, {}, 3},
-        {0, 10, 10, {}, 10},         // the whole range
-        {0, 10, 8, {1, 2, 3}, 7},    // asks for more than is left: all that is left
-        {5, 8, 8, {}, 3},            // count clamped to max, then to the range
-        {0, 1000000, 5, {7}, 5},     // few from a wide range
-        {0, 10, -2, {}, 0},
-        {4, 2, 3, {}, 0},            // empty range
+        {0, 10, 3, {}, 3},        {0, 10, 10, {}, 10},  // the whole range
+        {0, 10, 8, {1, 2, 3}, 7},                       // asks for more than is left: all that is left
+        {5, 8, 8, {}, 3},                               // count clamped to max, then to the range
+        {0, 1000000, 5, {7}, 5},                        // few from a wide range
+        {0, 10, -2, {}, 0},       {4, 2, 3, {}, 0},     // empty range
     };
     for (const Case& c : cases) {
         auto arr = MathExtensions::GetUniqueRandomValueArr(c.min, c.max, c.count, c.exception);
@@ -132,7 +130,8 @@ TEST(MathExtensionsTest, UniqueValuesAreDistinctAndAvoidExceptions) {
             EXPECT_LT(v, c.max);
             EXPECT_EQ(std::count(c.exception.begin(), c.exception.end(), v), 0);
         }
-        EXPECT_EQ(MathExtensions::GetUniqueRandomValue(c.min, c.max, c.count, c.exception).size(), c.expected);
+        EXPECT_EQ(MathExtensions::GetUniqueRandomValue(c.min, c.max, c.count, c.exception).size(),
+                  c.expected);
     }
 }
 
@@ -141,6 +140,29 @@ TEST(MathExtensionsTest, ClampKeepsItsOrderOfTests) {
     EXPECT_EQ(MathExtensions::Clamp(3, 0, 5), 3);
     EXPECT_EQ(MathExtensions::Clamp(9, 0, 5), 5);
     EXPECT_EQ(MathExtensions::Clamp(2.5f, 3.0f, 1.0f), 3.0f);  // lower wins when the bounds cross
+}
+
+}  // namespace
+
+#include "engine/TimeData.h"
+
+namespace {
+
+TEST(RangeDataTest, ReadsFromAConfiguredRecord) {
+    Platform::ReadContext ctx;
+    Zorvel::TimeData time;
+    Platform::ReadRecord(
+        time, Platform::Json::parse(R"({"duration": {"min": 0.5, "max": 1.5}, "delay": {"max": 2}})"), ctx);
+    ASSERT_FALSE(ctx.Failed()) << ctx.error->Text();
+    EXPECT_EQ(time.duration.min, 0.5f);
+    EXPECT_EQ(time.duration.max, 1.5f);
+    EXPECT_EQ(time.delay.min, 0.0f);  // left out: default
+    EXPECT_EQ(time.delay.max, 2.0f);
+
+    Zorvel::RangeData range;
+    Platform::ReadRecord(range, Platform::Json::parse(R"({"min": 1, "mean": 2})"), ctx);
+    ASSERT_TRUE(ctx.Failed());
+    EXPECT_EQ(ctx.error->field, "mean");
 }
 
 }  // namespace

@@ -39,9 +39,11 @@ TEST_F(EngineScenes, StartsSystemsAndControllersInOrderAndHandsOverToTheNextScen
     EXPECT_TRUE(world->SurvivesSceneLoads(&engine->Object()));
 
     // Creation: every system initialised before any is started, then OnStarted, then the loaded scene.
-    EXPECT_EQ(Take(), (Strings{"A.InitSystem", "B.InitSystem", "C.InitSystem", "A.StartSystem", "B.StartSystem",
-                               "C.StartSystem", "A.OnStarted", "B.OnStarted", "A.OnChangeScene ->Menu initial cur= prev=",
-                               "B.OnChangeScene ->Menu initial cur= prev="}));
+    EXPECT_EQ(
+        Take(),
+        (Strings{"A.InitSystem", "B.InitSystem", "C.InitSystem", "A.StartSystem", "B.StartSystem",
+                 "C.StartSystem", "A.OnStarted", "B.OnStarted",
+                 "A.OnChangeScene ->Menu initial cur= prev=", "B.OnChangeScene ->Menu initial cur= prev="}));
     EXPECT_EQ(engine->CurSceneName(), "Menu");
     EXPECT_EQ(engine->PrevSceneName(), "");
 
@@ -61,13 +63,14 @@ TEST_F(EngineScenes, StartsSystemsAndControllersInOrderAndHandsOverToTheNextScen
 
     // First frame: controllers are initialised and announced before any update of the frame.
     world.Frames(1);
-    EXPECT_EQ(Take(), (Strings{"menu.InitSceneController", "pool.InitSceneController",
-                               "menu.OnStartSceneController first=menu", "pool.OnStartSceneController first=menu",
-                               "A.UpdateSystem", "B.UpdateSystem", "C.UpdateSystem", "menu.UpdateSceneController",
-                               "pool.UpdateSceneController"}));
+    EXPECT_EQ(Take(),
+              (Strings{"menu.InitSceneController", "pool.InitSceneController",
+                       "menu.OnStartSceneController first=menu", "pool.OnStartSceneController first=menu",
+                       "A.UpdateSystem", "B.UpdateSystem", "C.UpdateSystem", "menu.UpdateSceneController",
+                       "pool.UpdateSceneController"}));
     world.Frames(1);
-    EXPECT_EQ(Take(), (Strings{"A.UpdateSystem", "B.UpdateSystem", "C.UpdateSystem", "menu.UpdateSceneController",
-                               "pool.UpdateSceneController"}));
+    EXPECT_EQ(Take(), (Strings{"A.UpdateSystem", "B.UpdateSystem", "C.UpdateSystem",
+                               "menu.UpdateSceneController", "pool.UpdateSceneController"}));
 
     // "Menu" to "Game" through the loader: its single task runs on the third update and the scene is
     // replaced at the end of that frame.
@@ -77,9 +80,10 @@ TEST_F(EngineScenes, StartsSystemsAndControllersInOrderAndHandsOverToTheNextScen
     Take();
     world.Frames(1);
     EXPECT_EQ(world->ActiveSceneName(), "Game");
-    EXPECT_EQ(Take(), (Strings{"A.UpdateSystem", "B.UpdateSystem", "C.UpdateSystem", "menu.UpdateSceneController",
-                               "pool.UpdateSceneController", "A.OnChangeScene Menu->Game cur=Menu prev=Menu",
-                               "B.OnChangeScene Menu->Game cur=Menu prev=Menu"}));
+    EXPECT_EQ(Take(),
+              (Strings{"A.UpdateSystem", "B.UpdateSystem", "C.UpdateSystem", "menu.UpdateSceneController",
+                       "pool.UpdateSceneController", "A.OnChangeScene Menu->Game cur=Menu prev=Menu",
+                       "B.OnChangeScene Menu->Game cur=Menu prev=Menu"}));
     EXPECT_EQ(engine->CurSceneName(), "Game");
     EXPECT_EQ(engine->PrevSceneName(), "Menu");
     EXPECT_FALSE(loader->IsBusy());
@@ -88,8 +92,9 @@ TEST_F(EngineScenes, StartsSystemsAndControllersInOrderAndHandsOverToTheNextScen
     EXPECT_EQ(ZEngine::Instance(), engine);
     EXPECT_EQ(world->FindObjectsOfType<ZEngine>().size(), 2u);
     world.Frames(1);
-    EXPECT_EQ(Take(), (Strings{"game.InitSceneController", "game.OnStartSceneController first=game", "A.UpdateSystem",
-                               "B.UpdateSystem", "C.UpdateSystem", "game.UpdateSceneController"}));
+    EXPECT_EQ(Take(),
+              (Strings{"game.InitSceneController", "game.OnStartSceneController first=game", "A.UpdateSystem",
+                       "B.UpdateSystem", "C.UpdateSystem", "game.UpdateSceneController"}));
     EXPECT_EQ(world->FindObjectsOfType<ZEngine>().size(), 1u);
     EXPECT_EQ(ZEngine::Instance(), engine);
     EXPECT_EQ(engine->Systems().size(), 3u);
@@ -98,7 +103,8 @@ TEST_F(EngineScenes, StartsSystemsAndControllersInOrderAndHandsOverToTheNextScen
     EXPECT_EQ(starter->Engine(), engine);
 
     world.Frames(1);
-    EXPECT_EQ(Take(), (Strings{"A.UpdateSystem", "B.UpdateSystem", "C.UpdateSystem", "game.UpdateSceneController"}));
+    EXPECT_EQ(Take(),
+              (Strings{"A.UpdateSystem", "B.UpdateSystem", "C.UpdateSystem", "game.UpdateSceneController"}));
 }
 
 TEST_F(EngineScenes, RestartLoadsTheActiveSceneAgainAndAGoneRuntimeLeavesNoEngine) {
@@ -120,7 +126,8 @@ TEST_F(EngineScenes, RestartLoadsTheActiveSceneAgainAndAGoneRuntimeLeavesNoEngin
         EXPECT_NE(std::find(journal.begin(), journal.end(), "A.OnChangeScene Menu->Menu cur=Menu prev=Menu"),
                   journal.end());
     }
-    EXPECT_EQ(ZEngine::Instance(), nullptr) << "an engine destroyed with its runtime is no longer the instance";
+    EXPECT_EQ(ZEngine::Instance(), nullptr)
+        << "an engine destroyed with its runtime is no longer the instance";
 
     // A fresh run makes a fresh engine.
     ASSERT_TRUE(world->LoadSceneNow("Menu"));

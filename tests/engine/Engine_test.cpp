@@ -27,11 +27,14 @@ protected:
     void TearDown() override { Zorvel::Assert::SetHandler({}); }
 
     // A template outside the world, as a prefab is.
-    SceneObject& Template(const std::string& name) { return *templates.emplace_back(std::make_unique<SceneObject>(name)); }
+    SceneObject& Template(const std::string& name) {
+        return *templates.emplace_back(std::make_unique<SceneObject>(name));
+    }
 
     SceneObject& SystemTemplate(const std::string& name, bool late = false) {
         SceneObject& object = Template(name);
-        auto& system = late ? object.AddComponent<EngineTest::LateProbeSystem>() : object.AddComponent<ProbeSystem>();
+        auto& system =
+            late ? object.AddComponent<EngineTest::LateProbeSystem>() : object.AddComponent<ProbeSystem>();
         system.label = name;
         return object;
     }
@@ -47,7 +50,8 @@ protected:
 };
 
 TEST_F(EngineTest_, LookupFindsTheFirstMatchingSystemInTemplateOrder) {
-    ZEngine* engine = StartEngine({&SystemTemplate("A"), &SystemTemplate("B", true), &SystemTemplate("C", true)});
+    ZEngine* engine =
+        StartEngine({&SystemTemplate("A"), &SystemTemplate("B", true), &SystemTemplate("C", true)});
     ASSERT_EQ(ZEngine::Instance(), engine);
     EXPECT_EQ(engine->GetSystem<ProbeSystem>()->label, "A");
     EXPECT_EQ(engine->GetSystem<EngineTest::LateProbeSystem>()->label, "B");
@@ -64,8 +68,8 @@ TEST_F(EngineTest_, LookupFindsTheFirstMatchingSystemInTemplateOrder) {
 TEST_F(EngineTest_, TemplatesWithoutASystemAreReportedAndSkipped) {
     SceneObject& bare = Template("Bare");
     ZEngine* engine = StartEngine({&SystemTemplate("A"), nullptr, &bare, &SystemTemplate("B")});
-    EXPECT_EQ(Journal(), (Strings{"A.InitSystem", "B.InitSystem", "A.StartSystem", "B.StartSystem", "A.OnStarted",
-                                  "B.OnStarted"}));
+    EXPECT_EQ(Journal(), (Strings{"A.InitSystem", "B.InitSystem", "A.StartSystem", "B.StartSystem",
+                                  "A.OnStarted", "B.OnStarted"}));
     EXPECT_EQ(engine->Systems().size(), 2u);
     const auto& messages = Platform::Log::Messages();
     ASSERT_EQ(messages.size(), 2u);

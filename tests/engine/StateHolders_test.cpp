@@ -47,11 +47,10 @@ TEST(CSequenceTest, MatchingBreakingAndRestarting) {
         int countAfter;
     };
     const Step steps[] = {
-        {'a', true, 2},
-        {'c', false, 3},  // breaks: the whole sequence is expected again
-        {'b', false, 3},  // the breaking value was not tried against the first item
-        {'a', true, 2},  {'b', true, 1}, {'c', true, 0},
-        {'a', false, 0},  // finished: nothing matches until reset
+        {'a', true, 2},  {'c', false, 3},  // breaks: the whole sequence is expected again
+        {'b', false, 3},                   // the breaking value was not tried against the first item
+        {'a', true, 2},  {'b', true, 1},
+        {'c', true, 0},  {'a', false, 0},  // finished: nothing matches until reset
     };
     for (const Step& s : steps) {
         EXPECT_EQ(seq.MatchesPeek(s.given), s.matches) << s.given;

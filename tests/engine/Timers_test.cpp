@@ -38,9 +38,9 @@ TEST(TimerTest, AddTimeGivesTimeBackWithinBounds) {
         float max, elapsed, added, expected;
     };
     const Case cases[] = {
-        {3, 2, 5, 0},     // more than elapsed: back to the start
-        {3, 2, 1, 1},     //
-        {3, 2, -4, 3},    // taking time away stops at the length
+        {3, 2, 5, 0},   // more than elapsed: back to the start
+        {3, 2, 1, 1},   //
+        {3, 2, -4, 3},  // taking time away stops at the length
         {3, 2, 0, 2},
     };
     for (const Case& c : cases) {

@@ -71,7 +71,8 @@ TEST(ZTaskQueueTest, BothWaitsComeBeforeTheCallback) {
 TEST(ZTaskQueueTest, AnEmptyBatchIsCompleteAtOnce) {
     ProbeTaskQueue queue;
     int heard = 0;
-    queue.Progress().Subscribe([&](const std::optional<Zorvel::CapacityData>& p) { heard += p && p->IsFull(); });
+    queue.Progress().Subscribe(
+        [&](const std::optional<Zorvel::CapacityData>& p) { heard += p && p->IsFull(); });
     queue.AddTasks({});
     EXPECT_EQ(heard, 1);
     EXPECT_FALSE(queue.IsBusy());

@@ -12,7 +12,9 @@ using Platform::CallbackList;
 
 std::vector<std::string>* gLog = nullptr;
 
-void FreeHandler(int v) { gLog->push_back("free" + std::to_string(v)); }
+void FreeHandler(int v) {
+    gLog->push_back("free" + std::to_string(v));
+}
 
 struct Listener {
     std::string name;
@@ -59,8 +61,8 @@ TEST_F(CallbackListTest, RemoveDeletesOnlyTheLastEqualRegistration) {
     list -= {&ca, &Listener::OnConst};  // same target, other method: only the const one goes
     list -= FreeHandler;
     list -= Callback<int>::Keyed(&key);
-    list -= {&b, &Listener::OnConst};                 // never registered: nothing
-    list -= [](int) {};                               // a plain lambda has no identity: nothing
+    list -= {&b, &Listener::OnConst};  // never registered: nothing
+    list -= [](int) {};                // a plain lambda has no identity: nothing
     list.Raise(2);
     EXPECT_EQ(log, (std::vector<std::string>{"a2", "b2"}));
     EXPECT_EQ(list.Count(), 2u);

@@ -10,7 +10,9 @@ std::vector<std::string>& Journal() {
     return journal;
 }
 
-void ProbeSystem::InitSystem() { Journal().push_back(label + ".InitSystem"); }
+void ProbeSystem::InitSystem() {
+    Journal().push_back(label + ".InitSystem");
+}
 
 void ProbeSystem::StartSystem(Zorvel::Core::ZEngine& gameEngine) {
     engine = &gameEngine;
@@ -19,9 +21,13 @@ void ProbeSystem::StartSystem(Zorvel::Core::ZEngine& gameEngine) {
     gameEngine.OnChangeScene.Add({this, &ProbeSystem::OnChangeScene});
 }
 
-void ProbeSystem::UpdateSystem(float) { Journal().push_back(label + ".UpdateSystem"); }
+void ProbeSystem::UpdateSystem(float) {
+    Journal().push_back(label + ".UpdateSystem");
+}
 
-void ProbeSystem::OnStarted() { Journal().push_back(label + ".OnStarted"); }
+void ProbeSystem::OnStarted() {
+    Journal().push_back(label + ".OnStarted");
+}
 
 void ProbeSystem::OnChangeScene(const Zorvel::Core::ZEngine::ChangeSceneEv& ev) {
     Journal().push_back(label + ".OnChangeScene " + ev.PrevScene + "->" + ev.SceneName() +
@@ -38,7 +44,9 @@ void ProbeController::InitSceneController(Zorvel::Core::ISceneStarter& sceneStar
     }));
 }
 
-void ProbeController::UpdateSceneController(float) { Journal().push_back(label + ".UpdateSceneController"); }
+void ProbeController::UpdateSceneController(float) {
+    Journal().push_back(label + ".UpdateSceneController");
+}
 
 void ProbeTaskQueue::Load(std::vector<Task> tasks) {
     loadedBatchSizes.push_back(tasks.size());
