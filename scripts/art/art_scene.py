@@ -173,6 +173,10 @@ def make_backdrops():
     backdrop("menu", "backdrop of the main menu: a sunny pizzeria", "#ffe7b8", "#ffd98f", "diamonds", "#e8604f",
              "#f2c46e", "#fff6e8", "cloth",
              [awning, lambda s: plant(s, 300, 1200), lambda s: plant(s, 2900, 1200)])
+    backdrop("kitchen", "a general kitchen backdrop (for any other screen)", "#fff1d6", "#ffe2b0", "tiles",
+             "#e8604f", "#e9b06a", "#d38b4a", "planks",
+             [lambda s: window(s, 1290, 170, 620, 460, "#7cc6f0"), lambda s: clock(s, 600, 400),
+              lambda s: plant(s, 2700, 1200)])
     backdrop("mixing", "kitchen backdrop of the dough page", "#fff3c8", "#ffe7a0", "tiles", "#7cc6f0",
              "#e9b06a", "#d38b4a", "planks",
              [lambda s: window(s, 2300, 170, 620, 460, "#ff8a6a"),

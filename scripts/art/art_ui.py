@@ -293,7 +293,7 @@ def make_logo():
     for k in range(9):
         a = math.radians(200 + k * 18)
         x, y = c + 10 + math.cos(a) * 170, 540 + math.sin(a) * 120
-        curve(s, "M%s %s q10 14 22 4" % (fmt(x), fmt(y)), "#6e4426", 6, opacity=0.6)
+        curve(s, "M%s %s q10 14 22 4" % (fmt(x), fmt(y)), "#6e4426", 6, opacity=0.3)
     # face
     circle(s, 300, 440, 62, "#ffffff", "#5a3418", 6)
     circle(s, 420, 436, 62, "#ffffff", "#5a3418", 6)
@@ -404,18 +404,20 @@ def make_menu():
     save(s, "menu/chefHat", "a chef's hat flying into the menu")
 
     # title banner: the game's name is written on it in the game's font
-    s = Svg(1700, 440)
+    s = Svg(1700, 520)
     red = "#e8443a"
-    shadow(s, 850, 410, 760, 26)
+    shadow(s, 850, 490, 760, 26)
     for side in (-1, 1):
-        x = 850 + side * 640
-        path(s, "M%d 160 L%d 160 L%d 250 L%d 340 L%d 340Z" % (x, x + side * 200, x + side * 150, x + side * 200, x),
-             darken(red, 0.15), ink(red), 9)
-        path(s, "M%d 340 L%d 300 L%d 340Z" % (x, x - side * 60, x - side * 60), darken(red, 0.4))
-    path(s, "M230 80 Q850 20 1470 80 L1470 300 Q850 240 230 300Z", s.lin([(0, lighten(red, 0.2)), (1, red)]),
-         ink(red), 10)
-    path(s, "M260 110 Q850 52 1440 110", "none", "#ffffff", 8, opacity=0.4, stroke_dasharray="30 24")
-    path(s, "M260 270 Q850 212 1440 270", "none", "#ffffff", 8, opacity=0.4, stroke_dasharray="30 24")
+        x = 850 + side * 600
+        path(s, "M%d 170 L%d 170 L%d 290 L%d 410 L%d 410Z" % (x, x + side * 240, x + side * 180, x + side * 240, x),
+             s.lin([(0, darken(red, 0.05)), (1, darken(red, 0.2))]), ink(red), 10)
+        path(s, "M%d 410 L%d 370 L%d 410Z" % (x, x - side * 70, x - side * 70), darken(red, 0.45))
+    path(s, "M220 80 Q850 10 1480 80 L1480 370 Q850 300 220 370Z",
+         s.lin([(0, lighten(red, 0.25)), (0.5, red), (1, darken(red, 0.08))]), ink(red), 12)
+    path(s, "M250 112 Q850 44 1450 112", "none", "#ffffff", 9, opacity=0.45, stroke_dasharray="34 26")
+    path(s, "M250 338 Q850 270 1450 338", "none", "#ffffff", 9, opacity=0.45, stroke_dasharray="34 26")
+    for x in (300, 1400):
+        path(s, poly_icon(star_pts(x, 220, 40, 17, 5), 4), "#ffd54a", "#c98a1a", 4)
     save(s, "menu/titleBanner", "ribbon for the game's title (the title itself is a text in the game's font)")
 
     s = Svg(440, 440)
