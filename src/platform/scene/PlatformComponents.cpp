@@ -1,12 +1,28 @@
+#include "platform/render/Camera.h"
+#include "platform/render/SortingGroup.h"
+#include "platform/render/SpriteMask.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace Platform {
 
 void RegisterPlatformComponents(ComponentRegistry& registry) {
     registry.Add<Transform>();
     registry.Add<RectTransform>();
+    registry.Add<SpriteRenderer>();
+    registry.Add<SpriteMask>();
+    registry.Add<SortingGroup>();
+    registry.Add<Camera>();
+    registry.Add<Canvas>();
+    registry.Add<CanvasGroup>();
+    registry.Add<Image>();
+    registry.Add<Text>();
 }
 
 }  // namespace Platform
