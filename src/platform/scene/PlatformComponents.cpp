@@ -1,3 +1,4 @@
+#include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteMask.h"
@@ -23,6 +24,7 @@ void RegisterPlatformComponents(ComponentRegistry& registry) {
     registry.Add<CanvasGroup>();
     registry.Add<Image>();
     registry.Add<Text>();
+    registry.Add<AudioSource>();
 }
 
 }  // namespace Platform
