@@ -29,6 +29,10 @@ private:
 
 // Raises list with args; false when a callback destroyed or overwrote the object that owns watch, in
 // which case the caller must return at once.
+// The watch holds the address of a local only while the raise runs: either the callbacks fire it (and
+// it lets go) or it is disarmed before returning. GCC cannot see that.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdangling-pointer"
 template <typename List, typename... Args>
 bool RaiseWatched(ReplaceWatch& watch, const List& list, const Args&... args) {
     bool replaced = false;
@@ -38,5 +42,6 @@ bool RaiseWatched(ReplaceWatch& watch, const List& list, const Args&... args) {
     watch.Disarm();
     return true;
 }
+#pragma GCC diagnostic pop
 
 }  // namespace Zorvel::Tween

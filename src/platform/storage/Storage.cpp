@@ -64,7 +64,11 @@ bool Storage::Write(std::string_view name, std::string_view content, std::string
         return false;
     };
     auto path = PathOf(name);
-    if (!path) return fail("\"" + std::string(name) + "\" is not a plain file name");
+    if (!path) {
+        std::string why = "\"";
+        why.append(name).append("\" is not a plain file name");
+        return fail(why);
+    }
     std::error_code ec;
     fs::create_directories(folder_, ec);
     if (ec) return fail("cannot create " + folder_.string() + ": " + ec.message());
