@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/scene/ComponentRegistry.h"
+
+namespace Zorvel::Tween {
+
+// Makes the tweening layer's component types known to scene files by name.
+void RegisterTweenComponents(Platform::ComponentRegistry& registry);
+
+}  // namespace Zorvel::Tween
