@@ -63,7 +63,8 @@ public:
         auto& p = handle_.promise();
         if (p.secondsLeft > 0) {
             p.secondsLeft -= dt;
-            if (p.secondsLeft > 0) return false;
+            // A little slack, so that five frames of 0.1 s make half a second despite rounding.
+            if (p.secondsLeft > 1e-5f) return false;
         }
         return !p.until || p.until();
     }

@@ -8,13 +8,13 @@ namespace Platform {
 
 RoutineRunner& RoutineRunner::Of(Runtime& world) {
     if (auto* runner = world.GetModule<RoutineRunner>()) return *runner;
-    return world.AddModule(std::make_unique<RoutineRunner>());
+    return world.AddModule(std::make_unique<RoutineRunner>(world));
 }
 
 std::shared_ptr<RoutineRunner::Entry> RoutineRunner::Start(Routine routine) {
     auto entry = std::make_shared<Entry>();
     entry->routine = std::move(routine);
-    entry->lastFrame = frame_;
+    entry->lastFrame = world_.FrameCount();
     entries_.push_back(entry);
     // The first step runs now; it may start further routines, which the push above must not disturb.
     std::shared_ptr<Entry> keep = entry;
@@ -24,15 +24,15 @@ std::shared_ptr<RoutineRunner::Entry> RoutineRunner::Start(Routine routine) {
 
 void RoutineRunner::AfterUpdate(float dt) {
     // A snapshot: steps may start new routines, which wait for the next frame.
+    const std::uint64_t frame = world_.FrameCount();
     auto snapshot = entries_;
     for (const auto& entry : snapshot) {
-        if (entry->stopped || entry->routine.Done() || entry->lastFrame >= frame_) continue;
+        if (entry->stopped || entry->routine.Done() || entry->lastFrame >= frame) continue;
         if (!entry->routine.WaitIsOver(dt)) continue;
-        entry->lastFrame = frame_;
+        entry->lastFrame = frame;
         entry->routine.Resume();
     }
     std::erase_if(entries_, [](const auto& e) { return e->stopped || e->routine.Done(); });
-    ++frame_;
 }
 
 std::size_t RoutineRunner::RunningCount() const {

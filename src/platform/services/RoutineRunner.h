@@ -12,12 +12,15 @@ namespace Platform {
 class Runtime;
 
 // Drives the runtime's routines: once per frame, after every component's update, each routine whose
-// wait is over runs its next step. A routine never takes two steps in one frame, and one started during
-// a frame (or between two frames) takes its second step in the next frame's step at the earliest.
+// wait is over runs its next step. A routine never takes two steps in one frame: one started during a
+// frame's updates takes its second step in the next frame at the earliest, one started between frames
+// in the coming frame.
 class RoutineRunner : public RuntimeModule {
 public:
     // The runner of that runtime, installed on first use.
     static RoutineRunner& Of(Runtime& world);
+
+    explicit RoutineRunner(const Runtime& world) : world_(world) {}
 
     struct Entry {
         Routine routine;
@@ -32,8 +35,8 @@ public:
     std::size_t RunningCount() const;
 
 private:
+    const Runtime& world_;
     std::vector<std::shared_ptr<Entry>> entries_;
-    std::uint64_t frame_ = 1;  // the number of the coming step
 };
 
 // The routines of one owner (a member of a component or object): they stop, at their current wait, when
