@@ -85,12 +85,17 @@ class Svg:
             out.append('<stop offset="%s" stop-color="%s"%s/>' % (fmt(float(off)), col, extra))
         return "".join(out)
 
+    # Bounding-box fractions are written as percentages: nanosvg reads a plain number there as
+    # pixels, which would paint the whole shape in the last stop's colour.
+    @staticmethod
+    def _pc(v):
+        return fmt(float(v) * 100) + "%"
+
     def lin(self, stops, x1=0, y1=0, x2=0, y2=1):
         """Linear gradient in the shape's bounding box; top to bottom by default."""
         gid = self._id("l")
         self.defs.append('<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>'
-                         % (gid, fmt(float(x1)), fmt(float(y1)), fmt(float(x2)), fmt(float(y2)),
-                            self._stops(stops)))
+                         % (gid, self._pc(x1), self._pc(y1), self._pc(x2), self._pc(y2), self._stops(stops)))
         return "url(#%s)" % gid
 
     def rad(self, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None):
@@ -98,9 +103,9 @@ class Svg:
         gid = self._id("r")
         f = ""
         if fx is not None:
-            f = ' fx="%s" fy="%s"' % (fmt(float(fx)), fmt(float(fy)))
+            f = ' fx="%s" fy="%s"' % (self._pc(fx), self._pc(fy))
         self.defs.append('<radialGradient id="%s" cx="%s" cy="%s" r="%s"%s>%s</radialGradient>'
-                         % (gid, fmt(float(cx)), fmt(float(cy)), fmt(float(r)), f, self._stops(stops)))
+                         % (gid, self._pc(cx), self._pc(cy), self._pc(r), f, self._stops(stops)))
         return "url(#%s)" % gid
 
     def add(self, s):
