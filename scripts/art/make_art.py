@@ -38,6 +38,37 @@ Every picture of the game, one SVG per picture, named by its resource id (`flavo
   `menu/titleBanner`, the language names and the more-games descriptions are texts in the game's font.
 - Toppings with variants are drawn from `toppings/<id>_<n>`; `corn` and `heart` have one picture, named
   by the id.
+- `scripts/art/check_sdl_image.sh` loads every picture through SDL2_image (the game's loader) and fails
+  on one that does not load or comes out empty.
+
+Sounds (`scripts/sound/make_sounds.sh`, OGG Vorbis, mono, 22050 Hz; effects under 1.5 s):
+
+| id | what it is for |
+|---|---|
+| `audio/sfx/tap` | every button and choice |
+| `audio/sfx/pop` | the strip snapping to a group, little arrivals |
+| `audio/sfx/land` | something landing (ingredients, flavours, menu pictures) |
+| `audio/sfx/whoosh` | something flying or sliding in or out |
+| `audio/sfx/stir` | stirring, one swish period of 1.2 s that repeats cleanly |
+| `audio/sfx/splash` | an ingredient falling into the pan's water, the brush dipping |
+| `audio/sfx/sizzle` | the hot stove and the sauce |
+| `audio/sfx/grate` | rubbing cheese on the grater |
+| `audio/sfx/brush` | painting sauce |
+| `audio/sfx/done` | a step finished (stirring, shaping, grating) |
+| `audio/sfx/ovenstart` | the oven's fire catching when baking starts |
+| `audio/sfx/ovending` | the oven's bell when the pizza is baked |
+| `audio/sfx/crunch` | a bite of the pizza |
+| `audio/sfx/cheer` | the finished pizza ("ta-da") |
+| `audio/sfx/page1`, `page2`, `page3` | page changes (one picked at random) |
+| `audio/sfx/jingle` | the studio's intro |
+| `audio/sfx/switch` | the stove's knob |
+| `audio/sfx/squish` | pressing the dough on the shaping page |
+| `audio/sfx/plop` | a soft plop into the bowl |
+| `audio/bgm/menu` | music of the menu, a 13.44 s loop |
+| `audio/bgm/game` | music of the game, a 14.08 s loop |
+
+Pictures:
+
 
 | id | size (units) | what it is for | colour |
 |---|---|---|---|
