@@ -70,6 +70,15 @@ class Svg:
         self.defs = []
         self.parts = []
         self._n = 0
+        self._grads = {}  # one definition per distinct gradient keeps files small
+
+    def _grad(self, prefix, body_fmt):
+        if body_fmt in self._grads:
+            return self._grads[body_fmt]
+        gid = self._id(prefix)
+        self.defs.append(body_fmt.replace("@ID@", gid))
+        self._grads[body_fmt] = "url(#%s)" % gid
+        return self._grads[body_fmt]
 
     def _id(self, prefix):
         self._n += 1
@@ -93,20 +102,16 @@ class Svg:
 
     def lin(self, stops, x1=0, y1=0, x2=0, y2=1):
         """Linear gradient in the shape's bounding box; top to bottom by default."""
-        gid = self._id("l")
-        self.defs.append('<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>'
-                         % (gid, self._pc(x1), self._pc(y1), self._pc(x2), self._pc(y2), self._stops(stops)))
-        return "url(#%s)" % gid
+        return self._grad("l", '<linearGradient id="@ID@" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>'
+                          % (self._pc(x1), self._pc(y1), self._pc(x2), self._pc(y2), self._stops(stops)))
 
     def rad(self, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None):
         """Radial gradient in the shape's bounding box."""
-        gid = self._id("r")
         f = ""
         if fx is not None:
             f = ' fx="%s" fy="%s"' % (self._pc(fx), self._pc(fy))
-        self.defs.append('<radialGradient id="%s" cx="%s" cy="%s" r="%s"%s>%s</radialGradient>'
-                         % (gid, self._pc(cx), self._pc(cy), self._pc(r), f, self._stops(stops)))
-        return "url(#%s)" % gid
+        return self._grad("r", '<radialGradient id="@ID@" cx="%s" cy="%s" r="%s"%s>%s</radialGradient>'
+                          % (self._pc(cx), self._pc(cy), self._pc(r), f, self._stops(stops)))
 
     def add(self, s):
         self.parts.append(s)
