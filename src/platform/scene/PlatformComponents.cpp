@@ -1,4 +1,7 @@
 #include "platform/audio/AudioSource.h"
+#include "platform/events/BoxCollider2D.h"
+#include "platform/events/CircleCollider2D.h"
+#include "platform/events/EventTrigger.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteMask.h"
@@ -7,6 +10,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -24,6 +28,10 @@ void RegisterPlatformComponents(ComponentRegistry& registry) {
     registry.Add<CanvasGroup>();
     registry.Add<Image>();
     registry.Add<Text>();
+    registry.Add<BoxCollider2D>();
+    registry.Add<CircleCollider2D>();
+    registry.Add<EventTrigger>();
+    registry.Add<Button>();
     registry.Add<AudioSource>();
 }
 

@@ -1,0 +1,30 @@
+#include "platform/events/BoxCollider2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/scene/Transform.h"
+
+namespace Platform {
+
+bool BoxCollider2D::OverlapPoint(Vec2 worldPoint) const {
+    Affine2D toWorld = GetTransform().LocalToWorld();
+    // A shape squashed to nothing covers nothing.
+    if (std::fabs(toWorld.Determinant()) < 1e-12f) return false;
+    Vec2 local = toWorld.Inverse().Apply(worldPoint) - offset;
+    return std::fabs(local.x) <= size.x * 0.5f && std::fabs(local.y) <= size.y * 0.5f;
+}
+
+Bounds BoxCollider2D::Bounds() const {
+    const Transform& t = GetTransform();
+    Affine2D toWorld = t.LocalToWorld();
+    Vec2 half = size * 0.5f;
+    Vec2 corners[4] = {offset + Vec2{-half.x, -half.y}, offset + Vec2{half.x, -half.y},
+                       offset + Vec2{half.x, half.y}, offset + Vec2{-half.x, half.y}};
+    float z = t.Position().z;
+    Platform::Bounds box{{toWorld.Apply(corners[0]), z}, {}};
+    for (const Vec2& c : corners) box.Encapsulate(Vec3{toWorld.Apply(c), z});
+    return box;
+}
+
+}  // namespace Platform

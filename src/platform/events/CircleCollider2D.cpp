@@ -1,0 +1,29 @@
+#include "platform/events/CircleCollider2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/scene/Transform.h"
+
+namespace Platform {
+
+Vec2 CircleCollider2D::WorldCenter() const { return GetTransform().LocalToWorld().Apply(offset); }
+
+float CircleCollider2D::WorldRadius() const {
+    Vec2 scale = GetTransform().LocalToWorld().ScaleXY();
+    return radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
+}
+
+bool CircleCollider2D::OverlapPoint(Vec2 worldPoint) const {
+    Affine2D toWorld = GetTransform().LocalToWorld();
+    Vec2 scale = toWorld.ScaleXY();
+    float r = radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
+    return (worldPoint - toWorld.Apply(offset)).SqrLength() <= r * r;
+}
+
+Bounds CircleCollider2D::Bounds() const {
+    float r = WorldRadius();
+    return {{WorldCenter(), GetTransform().Position().z}, {r, r, 0}};
+}
+
+}  // namespace Platform
