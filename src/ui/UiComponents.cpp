@@ -1,5 +1,6 @@
 #include "ui/UiComponents.h"
 
+#include "ui/KivLocaleText.h"
 #include "ui/ZLocale.h"
 #include "ui/ZLocaleSystem.h"
 
@@ -8,6 +9,7 @@ namespace Zorvel::UI {
 void RegisterUiComponents(Platform::ComponentRegistry& registry) {
     registry.Add<ZLocale>();
     registry.Add<ZLocaleSystem>();
+    registry.Add<Kiv::KivLocaleText>();
 }
 
 }  // namespace Zorvel::UI

@@ -1,0 +1,29 @@
+#include "ui/KivLocaleText.h"
+
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Text.h"
+#include "ui/ZLocaleSystem.h"
+
+namespace Kiv {
+
+void KivLocaleText::InitLocaleText(Zorvel::ZLocaleSystem& localeSystem) {
+    Dispose();
+    _text = GetComponent<Platform::Text>();
+    _localeSystem = &localeSystem;
+    _localeSystem->SelectedLang().Subscribe({this, &KivLocaleText::OnChangeLang});
+    Refresh();
+}
+
+void KivLocaleText::Refresh() {
+    if (!_text || !_localeSystem) return;
+    _text->text = _localeSystem->GetText(id).value_or(std::string());
+}
+
+void KivLocaleText::OnChangeLang(std::string) { Refresh(); }
+
+void KivLocaleText::Dispose() {
+    if (_localeSystem) _localeSystem->SelectedLang().Unsubscribe({this, &KivLocaleText::OnChangeLang});
+    _localeSystem = nullptr;
+}
+
+}  // namespace Kiv
