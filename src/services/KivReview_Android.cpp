@@ -15,12 +15,12 @@ Platform::Routine KivReview_Android::RequestReview(StatusCallback stat) {
         rs.Success = false;
     } else {
         auto request = _reviewManager->RequestReviewFlow();
-        co_await Platform::WaitUntil{[request] { return request->IsDone(); }};
+        while (!request->IsDone()) co_await Platform::NextFrame{};
         if (request->HasError()) {
             rs.Success = false;
         } else {
             auto launch = _reviewManager->LaunchReviewFlow(*request);
-            co_await Platform::WaitUntil{[launch] { return launch->IsDone(); }};
+            while (!launch->IsDone()) co_await Platform::NextFrame{};
             if (launch->HasError()) rs.Success = false;
         }
     }

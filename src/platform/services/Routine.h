@@ -87,7 +87,10 @@ struct NextFrame {
 };
 
 // co_await WaitUntil{condition}: go on in the first frame in which the condition holds (at once when it
-// already holds).
+// already holds). Name the condition before the co_await: GCC 12 destroys a lambda that is made inside
+// the co_await expression itself twice.
+//     auto loaded = [op] { return op->IsDone(); };
+//     co_await Platform::WaitUntil{loaded};
 struct WaitUntil {
     std::function<bool()> condition;
 

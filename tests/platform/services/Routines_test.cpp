@@ -42,11 +42,12 @@ TEST_F(Routines, RunToTheFirstWaitAtOnceThenOneStepPerFrame) {
 TEST_F(Routines, WaitUntilPollsOncePerFrameAndWaitForSecondsCountsFrameTime) {
     bool ready = false;
     int polls = 0;
+    auto isReady = [&] {
+        ++polls;
+        return ready;
+    };
     auto waiter = [&]() -> Routine {
-        co_await Platform::WaitUntil{[&] {
-            ++polls;
-            return ready;
-        }};
+        co_await Platform::WaitUntil{isReady};
         log.push_back("ready@" + std::to_string(world->FrameCount()));
         co_await Platform::WaitForSeconds{0.5f};
         log.push_back("half a second@" + std::to_string(world->FrameCount()));
