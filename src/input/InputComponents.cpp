@@ -1,0 +1,21 @@
+#include "input/InputComponents.h"
+
+#include "input/KivBtnBase.h"
+#include "input/ZDraggable.h"
+#include "input/ZRTTouchListenerBase.h"
+#include "input/ZTappableSpriteRenderer.h"
+#include "input/ZTappableUI.h"
+#include "input/ZTouchSurface.h"
+
+namespace Zorvel {
+
+void RegisterInputComponents(Platform::ComponentRegistry& registry) {
+    registry.Add<TwoDee::ZTappableSpriteRenderer>();
+    registry.Add<UI::ZTappableUI>();
+    registry.Add<Kiv::KivBtnBase>();
+    registry.Add<TwoDee::ZDraggable>();
+    registry.Add<UI::ZTouchSurface>();
+    registry.Add<UI::ZRTTouchListenerBase>();
+}
+
+}  // namespace Zorvel
