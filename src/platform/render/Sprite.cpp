@@ -31,6 +31,11 @@ std::string ReadSidecar(const std::string& text, const std::string& file, float&
 
 }  // namespace
 
+Sprite::Sprite() {
+    static std::uint64_t next = 1;
+    serial_ = next++;
+}
+
 std::shared_ptr<Sprite> Sprite::LoadAsset(Resources& resources, const std::string& path, std::string& error) {
     return resources.Cached<Sprite>(path, [&]() -> std::shared_ptr<Sprite> {
         auto file = resources.Find(path, {".svg", ".png"});

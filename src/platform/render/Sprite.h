@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -26,7 +27,11 @@ public:
     static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture, Vec2 pivot = {0.5f, 0.5f},
                                                float pixelsPerUnit = DefaultPixelsPerUnit);
 
+    Sprite();
+
     const std::string& ResourcePath() const { return resourcePath_; }
+    // Unique for the life of the program (the renderer keys its textures by it).
+    std::uint64_t Serial() const { return serial_; }
     // The id: the last part of the resource path.
     std::string Name() const;
     const std::filesystem::path& File() const { return file_; }
@@ -45,6 +50,7 @@ public:
     Rect LocalRect() const;
 
 private:
+    std::uint64_t serial_;
     std::string resourcePath_;
     std::filesystem::path file_;
     std::shared_ptr<Texture> texture_;

@@ -1,0 +1,143 @@
+#include "platform/app/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "platform/app/Runtime.h"
+#include "platform/render/Texture.h"
+
+namespace Platform {
+namespace {
+
+// SDL's offscreen driver makes EGL pbuffer surfaces; Mesa then needs a display that does not depend on a
+// window system, which the surfaceless platform gives.
+void PrepareOffscreenEnvironment() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("EGL_PLATFORM", "surfaceless", 0);
+}
+
+float DisplayDpi(SDL_Window* window, int drawableWidth) {
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+    float density =
+        windowWidth > 0 ? static_cast<float>(drawableWidth) / static_cast<float>(windowWidth) : 1.f;
+    float dpi = 0;
+    int display = SDL_GetWindowDisplayIndex(window);
+    if (display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0)
+        return dpi * density;
+    return 96.f * density;
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend(Runtime& runtime, const SdlBackendOptions& options)
+    : runtime_(runtime), options_(options) {}
+
+SdlBackend* SdlBackend::Install(Runtime& runtime, const SdlBackendOptions& options, std::string& error) {
+    std::unique_ptr<SdlBackend> backend(new SdlBackend(runtime, options));
+    if (!backend->Open(error)) return nullptr;
+    return &runtime.AddModule(std::move(backend));
+}
+
+bool SdlBackend::Open(std::string& error) {
+    if (options_.offscreen) PrepareOffscreenEnvironment();
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            error = std::string("no video: ") + SDL_GetError();
+            return false;
+        }
+        ownsVideo_ = true;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    // On X11 the context comes through EGL, as on phones.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options_.offscreen) {
+        flags |= SDL_WINDOW_HIDDEN;
+    } else {
+        flags |= SDL_WINDOW_RESIZABLE;
+    }
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options_.width, options_.height, flags);
+    if (!window_) {
+        error = std::string("no window: ") + SDL_GetError();
+        return false;
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        error = std::string("no OpenGL ES 2 context: ") + SDL_GetError();
+        return false;
+    }
+    SDL_GL_MakeCurrent(window_, context_);
+    if (!options_.offscreen && options_.vsync) SDL_GL_SetSwapInterval(1);
+    renderer_ = std::make_unique<Renderer>();
+    if (!renderer_->Init(error)) return false;
+    UpdateScreen();
+    return true;
+}
+
+SdlBackend::~SdlBackend() {
+    if (context_) {
+        SDL_GL_MakeCurrent(window_, context_);
+        renderer_.reset();  // its textures and buffers belong to this context
+        SDL_GL_DeleteContext(context_);
+    }
+    if (window_) SDL_DestroyWindow(window_);
+    if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlBackend::MakeCurrent() {
+    if (window_ && context_) SDL_GL_MakeCurrent(window_, context_);
+}
+
+void SdlBackend::UpdateScreen() {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    if (w <= 0 || h <= 0) SDL_GetWindowSize(window_, &w, &h);
+    float dpi = DisplayDpi(window_, w);
+    if (w == drawableWidth_ && h == drawableHeight_ && dpi == runtime_.Dpi()) return;
+    drawableWidth_ = w;
+    drawableHeight_ = h;
+    runtime_.SetScreen(w, h, dpi);
+}
+
+bool SdlBackend::PollEvents() {
+    bool keepRunning = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) keepRunning = false;
+        if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                              event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED))
+            UpdateScreen();
+        OnEvent.Raise(event);
+    }
+    return keepRunning;
+}
+
+void SdlBackend::Draw() {
+    MakeCurrent();
+    renderer_->Render(runtime_, drawableWidth_, drawableHeight_);
+    if (captureNext_) {
+        captured_ = Renderer::ReadPixels(drawableWidth_, drawableHeight_);
+        captureNext_ = false;
+    }
+    SDL_GL_SwapWindow(window_);
+}
+
+bool SdlBackend::SaveCapturedFrame(const std::filesystem::path& file, std::string& error) const {
+    if (!captured_) {
+        error = "no frame was captured";
+        return false;
+    }
+    return captured_->SavePng(file, error);
+}
+
+}  // namespace Platform

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/math/Affine2D.h"
+#include "platform/render/DrawOrder.h"
+#include "platform/render/ParticleBatch.h"
+#include "platform/render/SpriteBatch.h"
+#include "platform/render/SpriteTextures.h"
+#include "platform/render/TextTextures.h"
+
+namespace Platform {
+
+class Camera;
+class Canvas;
+class Graphic;
+class Image;
+class Runtime;
+class SceneObject;
+class SpriteMask;
+class SpriteRenderer;
+class Text;
+class Texture;
+
+struct RenderStats {
+    int drawCalls = 0;
+    int quads = 0;
+    int cameras = 0;
+};
+
+// Draws a runtime's world with OpenGL ES 2 into the current framebuffer: for every camera (by depth)
+// its background and the sprites, masks and particles in drawing order, then every root canvas (by
+// sorting order) over the whole screen. Needs a current context for its whole life.
+class Renderer {
+public:
+    Renderer() = default;
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    bool Init(std::string& error);
+    void Render(Runtime& runtime, int framebufferWidth, int framebufferHeight);
+    const RenderStats& LastFrame() const { return stats_; }
+    const SpriteTextures& Textures() const { return *sprites_; }
+
+    // The framebuffer's pixels as an opaque picture, rows from the top.
+    static std::shared_ptr<Texture> ReadPixels(int width, int height);
+
+private:
+    enum class Stencil { Off, Inside, Outside };
+    struct WorldItem {
+        DrawOrderKey key;
+        const SpriteRenderer* sprite = nullptr;
+        const ParticleSource* particles = nullptr;
+        const SceneObject* object = nullptr;
+    };
+    struct MaskItem {
+        const SpriteMask* mask = nullptr;
+        int groupIndex = -1;  // hierarchy index of the sorting group it is in, -1 outside groups
+    };
+    struct CanvasItem {
+        const Canvas* canvas = nullptr;
+        int hierarchyIndex = 0;
+    };
+
+    void Collect(Runtime& runtime);
+    void CollectObject(SceneObject& object, DrawOrderKey& groups, int& index);
+    void DrawCamera(const Camera& camera, int fbWidth, int fbHeight);
+    void DrawSprite(const SpriteRenderer& sr, float pixelsPerUnit, const Rect& view);
+    void DrawParticles(const ParticleSource& source, float pixelsPerUnit, const Rect& view);
+    void PrepareMasks(const WorldItem& item, SpriteMaskInteraction interaction, float pixelsPerUnit);
+    void WriteMasks(float pixelsPerUnit);
+    void SetStencil(Stencil mode);
+    void DrawCanvas(const Canvas& canvas, Runtime& runtime);
+    void DrawGraphics(SceneObject& object, float alpha, Runtime& runtime);
+    void DrawImage(const Image& image, float alpha);
+    void DrawText(const Text& text, float alpha, Runtime& runtime);
+
+    std::unique_ptr<SpriteBatch> batch_;
+    std::unique_ptr<SpriteTextures> sprites_;
+    std::unique_ptr<TextTextures> texts_;
+    std::vector<WorldItem> items_;
+    std::vector<MaskItem> masks_;
+    std::vector<const Camera*> cameras_;
+    std::vector<CanvasItem> canvases_;
+    std::vector<ParticleQuad> particleScratch_;
+    std::vector<int> wantedMasks_;
+    std::vector<int> stencilMasks_;
+    bool stencilValid_ = false;
+    Stencil stencil_ = Stencil::Off;
+    RenderStats stats_;
+};
+
+}  // namespace Platform

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/math/Affine2D.h"
+
+namespace Platform {
+
+// One corner of a drawn quad. `fill` is (where this corner lies along the fill direction, 0..1; how far
+// the fill reaches): the shader drops the pixels beyond the reach, which is how the "Fill" material and
+// filled images draw part of a sprite. Colours are straight alpha; the shader premultiplies them.
+struct SpriteVertex {
+    float x, y;
+    float u, v;
+    std::uint8_t r, g, b, a;
+    float fillCoord, fillAmount;
+};
+
+// Collects quads that share a texture and state and draws them with one call. Everything goes through
+// one small shader: premultiplied texture times vertex colour, the fill test, and an alpha cut-off that
+// sprite masks use to write only their shape into the stencil buffer.
+class SpriteBatch {
+public:
+    SpriteBatch() = default;
+    ~SpriteBatch();
+    SpriteBatch(const SpriteBatch&) = delete;
+    SpriteBatch& operator=(const SpriteBatch&) = delete;
+
+    // Needs a current OpenGL ES 2 context.
+    bool Init(std::string& error);
+
+    void SetProjection(const Affine2D& toClip);
+    void SetTexture(GLuint texture);
+    void SetAlphaCutoff(float cutoff);
+    void Add(const SpriteVertex (&quad)[4]);
+    void Flush();
+
+    int DrawCalls() const { return drawCalls_; }
+    int Quads() const { return quads_; }
+    void ResetStats() { drawCalls_ = quads_ = 0; }
+
+private:
+    static constexpr int MaxQuads = 8192;
+
+    GLuint program_ = 0;
+    GLuint vertexBuffer_ = 0;
+    GLuint indexBuffer_ = 0;
+    GLint projection0_ = -1, projection1_ = -1, cutoff_ = -1, sampler_ = -1;
+    GLuint texture_ = 0;
+    float alphaCutoff_ = 0;
+    std::vector<SpriteVertex> vertices_;
+    int drawCalls_ = 0;
+    int quads_ = 0;
+};
+
+}  // namespace Platform

@@ -1,0 +1,149 @@
+#include "platform/render/SpriteTextures.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
+#include "platform/resources/Resources.h"
+
+namespace Platform {
+namespace {
+
+constexpr int MaxRasterSide = 4096;
+
+void Premultiply(std::vector<std::uint8_t>& rgba) {
+    for (std::size_t i = 0; i < rgba.size(); i += 4) {
+        unsigned a = rgba[i + 3];
+        for (int c = 0; c < 3; ++c) rgba[i + c] = static_cast<std::uint8_t>((rgba[i + c] * a + 127) / 255);
+    }
+}
+
+// Straight RGBA rows of a surface of any format.
+bool SurfacePixels(SDL_Surface* surface, std::vector<std::uint8_t>& out, int& w, int& h) {
+    if (!surface) return false;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    if (!rgba) return false;
+    w = rgba->w;
+    h = rgba->h;
+    out.resize(static_cast<std::size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(&out[static_cast<std::size_t>(y) * w * 4],
+                    static_cast<std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    static_cast<std::size_t>(w) * 4);
+    SDL_FreeSurface(rgba);
+    return true;
+}
+
+std::vector<std::uint8_t> SoftDot(int size) {
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(size) * size * 4);
+    float r = size / 2.f;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            float d = std::hypot(x + 0.5f - r, y + 0.5f - r) / r;
+            float a = std::clamp((1.f - d) * 3.f, 0.f, 1.f);
+            auto v = static_cast<std::uint8_t>(a * 255.f + 0.5f);
+            std::uint8_t* p = &px[(static_cast<std::size_t>(y) * size + x) * 4];
+            p[0] = p[1] = p[2] = p[3] = v;  // premultiplied white
+        }
+    }
+    return px;
+}
+
+}  // namespace
+
+SpriteTextures::SpriteTextures() {
+    std::vector<std::uint8_t> white(4 * 4 * 4, 255);
+    white_ = atlas_.Add(white.data(), 4, 4);
+    // Sample the middle of the white square only.
+    float du = (white_.u1 - white_.u0) / 4, dv = (white_.v1 - white_.v0) / 4;
+    white_.u0 += du, white_.u1 -= du, white_.v0 += dv, white_.v1 -= dv;
+    auto dot = SoftDot(64);
+    dot_ = atlas_.Add(dot.data(), 64, 64);
+}
+
+SpriteTextures::~SpriteTextures() {
+    for (auto& [serial, entry] : entries_)
+        if (entry.ownTexture) glDeleteTextures(1, &entry.ownTexture);
+}
+
+float SpriteTextures::RasterScaleFor(float screenScale) {
+    float s = std::clamp(screenScale, 0.125f, 4.f);
+    float step = s < 1 ? 0.125f : 0.25f;
+    return std::ceil(s / step - 1e-4f) * step;
+}
+
+bool SpriteTextures::Rasterise(const Sprite& sprite, float rasterScale, Entry& entry) {
+    std::vector<std::uint8_t> pixels;
+    int w = 0, h = 0;
+    if (sprite.IsVector()) {
+        auto bytes = ReadWholeFile(sprite.File());
+        if (!bytes) return false;
+        Vec2 size = sprite.PixelSize() * rasterScale;
+        int tw = std::clamp(static_cast<int>(std::lround(size.x)), 1, MaxRasterSide);
+        int th = std::clamp(static_cast<int>(std::lround(size.y)), 1, MaxRasterSide);
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+        SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, tw, th) : nullptr;
+        if (rw) SDL_RWclose(rw);
+        if (!SurfacePixels(surface, pixels, w, h)) return false;
+    } else {
+        if (!SurfacePixels(IMG_Load(sprite.File().string().c_str()), pixels, w, h)) return false;
+    }
+    Premultiply(pixels);
+    entry.region = atlas_.Add(pixels.data(), w, h);
+    entry.rasterScale = rasterScale;
+    return true;
+}
+
+bool SpriteTextures::UploadRunTimeTexture(const Sprite& sprite, Entry& entry) {
+    const Texture& texture = *sprite.GetTexture();
+    if (texture.Width() == 0 || texture.Height() == 0) return false;
+    std::vector<std::uint8_t> pixels = texture.Pixels();
+    Premultiply(pixels);
+    bool sameSize =
+        entry.ownTexture && entry.region.width == texture.Width() && entry.region.height == texture.Height();
+    if (sameSize) {
+        glBindTexture(GL_TEXTURE_2D, entry.ownTexture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Width(), texture.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels.data());
+    } else {
+        if (entry.ownTexture) glDeleteTextures(1, &entry.ownTexture);
+        entry.ownTexture = TextureAtlas::CreateTexture(texture.Width(), texture.Height(), pixels.data());
+        entry.region = AtlasRegion{entry.ownTexture, 0, 0, 1, 1, texture.Width(), texture.Height()};
+    }
+    entry.version = texture.Version();
+    return true;
+}
+
+const AtlasRegion* SpriteTextures::Get(const Sprite& sprite, float screenScale) {
+    Entry& entry = entries_[sprite.Serial()];
+    if (entry.failed) return nullptr;
+    bool ok = true;
+    if (sprite.GetTexture()) {
+        if (entry.version != sprite.GetTexture()->Version()) ok = UploadRunTimeTexture(sprite, entry);
+    } else if (entry.rasterScale == 0) {
+        ok = Rasterise(sprite, sprite.IsVector() ? RasterScaleFor(screenScale) : 1.f, entry);
+    } else if (sprite.IsVector() && screenScale > entry.rasterScale * 1.25f && entry.rasterScale < 4.f) {
+        // Shown clearly bigger than it was rasterised for: draw it again at the new size.
+        Entry bigger;
+        if (Rasterise(sprite, RasterScaleFor(screenScale), bigger)) entry = bigger;
+    }
+    if (!ok) {
+        entry.failed = true;
+        std::string name =
+            sprite.ResourcePath().empty() ? "a run-time sprite" : "sprite \"" + sprite.ResourcePath() + "\"";
+        Log::Error(name + " cannot be drawn: " + std::string(IMG_GetError()));
+        return nullptr;
+    }
+    return &entry.region;
+}
+
+}  // namespace Platform

@@ -1,0 +1,92 @@
+#include "platform/render/TextureAtlas.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace Platform {
+namespace {
+
+constexpr int Border = 1;  // copied edge pixels
+constexpr int Gap = 1;     // untouched space between neighbours
+
+// The picture with its edge pixels repeated once all around.
+std::vector<std::uint8_t> Extrude(const std::uint8_t* pixels, int w, int h) {
+    int pw = w + 2 * Border, ph = h + 2 * Border;
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(pw) * ph * 4);
+    for (int y = 0; y < ph; ++y) {
+        int sy = std::clamp(y - Border, 0, h - 1);
+        for (int x = 0; x < pw; ++x) {
+            int sx = std::clamp(x - Border, 0, w - 1);
+            std::memcpy(&out[(static_cast<std::size_t>(y) * pw + x) * 4],
+                        &pixels[(static_cast<std::size_t>(sy) * w + sx) * 4], 4);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+TextureAtlas::~TextureAtlas() {
+    for (auto& p : pages_) glDeleteTextures(1, &p.texture);
+    if (!own_.empty()) glDeleteTextures(static_cast<GLsizei>(own_.size()), own_.data());
+}
+
+GLuint TextureAtlas::CreateTexture(int width, int height, const std::uint8_t* pixels) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    return texture;
+}
+
+bool TextureAtlas::Place(Page& page, int w, int h, int& x, int& y) {
+    if (page.cursorX + w > pageSize_) {
+        page.shelfY += page.shelfHeight;
+        page.cursorX = 0;
+        page.shelfHeight = 0;
+    }
+    if (page.shelfY + h > pageSize_) return false;
+    x = page.cursorX;
+    y = page.shelfY;
+    page.cursorX += w;
+    page.shelfHeight = std::max(page.shelfHeight, h);
+    return true;
+}
+
+AtlasRegion TextureAtlas::Add(const std::uint8_t* pixels, int width, int height) {
+    AtlasRegion region;
+    region.width = width;
+    region.height = height;
+    int w = width + 2 * Border + Gap, h = height + 2 * Border + Gap;
+    if (w > pageSize_ / 2 || h > pageSize_ / 2) {
+        region.texture = CreateTexture(width, height, pixels);
+        own_.push_back(region.texture);
+        return region;
+    }
+    int x = 0, y = 0;
+    Page* page = pages_.empty() ? nullptr : &pages_.back();
+    if (!page || !Place(*page, w, h, x, y)) {
+        pages_.push_back(Page{CreateTexture(pageSize_, pageSize_, nullptr)});
+        page = &pages_.back();
+        Place(*page, w, h, x, y);
+    }
+    auto padded = Extrude(pixels, width, height);
+    glBindTexture(GL_TEXTURE_2D, page->texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width + 2 * Border, height + 2 * Border, GL_RGBA,
+                    GL_UNSIGNED_BYTE, padded.data());
+    float s = 1.f / static_cast<float>(pageSize_);
+    region.texture = page->texture;
+    region.u0 = static_cast<float>(x + Border) * s;
+    region.v0 = static_cast<float>(y + Border) * s;
+    region.u1 = static_cast<float>(x + Border + width) * s;
+    region.v1 = static_cast<float>(y + Border + height) * s;
+    return region;
+}
+
+}  // namespace Platform

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace Platform {
+
+// Where a picture landed: a texture and the picture's corners in it (u0, v0 the top left).
+struct AtlasRegion {
+    GLuint texture = 0;
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    int width = 0, height = 0;
+};
+
+// Packs pictures into large shared textures, row by row, so that sprites of many files draw with one
+// texture and so in one batch. Each picture gets a border copied from its own edge pixels, so filtering
+// never blends in a neighbour. Pictures too big to share get a texture of their own.
+class TextureAtlas {
+public:
+    explicit TextureAtlas(int pageSize = 2048) : pageSize_(pageSize) {}
+    ~TextureAtlas();
+    TextureAtlas(const TextureAtlas&) = delete;
+    TextureAtlas& operator=(const TextureAtlas&) = delete;
+
+    // `pixels` are premultiplied RGBA, rows from the top.
+    AtlasRegion Add(const std::uint8_t* pixels, int width, int height);
+    int PageCount() const { return static_cast<int>(pages_.size()); }
+    int OwnTextureCount() const { return static_cast<int>(own_.size()); }
+
+    static GLuint CreateTexture(int width, int height, const std::uint8_t* pixels);
+
+private:
+    struct Page {
+        GLuint texture = 0;
+        int cursorX = 0, shelfY = 0, shelfHeight = 0;
+    };
+    bool Place(Page& page, int w, int h, int& x, int& y);
+
+    int pageSize_;
+    std::vector<Page> pages_;
+    std::vector<GLuint> own_;
+};
+
+}  // namespace Platform

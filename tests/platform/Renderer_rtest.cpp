@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleBatch.h"
+#include "platform/render/SortingGroup.h"
+#include "platform/render/SpriteMask.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/support/OffscreenWorld.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+using namespace Platform;
+
+namespace {
+
+constexpr Color Red{1, 0, 0, 1}, Green{0, 1, 0, 1}, Blue{0, 0, 1, 1}, Black{0, 0, 0, 1}, White{1, 1, 1, 1};
+
+// A particle source of fixed dots, standing in for a particle effect.
+class DotBurst : public Component, public ParticleSource {
+    PLATFORM_COMPONENT(DotBurst, Component)
+    std::vector<ParticleQuad> dots;
+    void CollectParticles(std::vector<ParticleQuad>& out) const override {
+        out.insert(out.end(), dots.begin(), dots.end());
+    }
+};
+
+::testing::AssertionResult Near(Color got, Color want, float tolerance = 0.03f) {
+    if (std::fabs(got.r - want.r) <= tolerance && std::fabs(got.g - want.g) <= tolerance &&
+        std::fabs(got.b - want.b) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got (" << got.r << ", " << got.g << ", " << got.b << "), want ("
+                                         << want.r << ", " << want.g << ", " << want.b << ")";
+}
+
+// A 200 x 100 screen and a camera of size 5: 10 pixels per world unit, the origin at pixel (100, 50).
+class RendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (auto why = world.Open(200, 100)) GTEST_SKIP() << *why;
+        SceneObject& cam = world->CreateObject("Camera");
+        cam.GetTransform().SetLocalPosition({0, 0, -10});
+        camera = &cam.AddComponent<Camera>();
+        camera->orthographicSize = 5;
+        camera->backgroundColor = Black;
+    }
+    std::shared_ptr<Sprite> Load(const std::string& path) {
+        std::string error;
+        auto sprite = Sprite::LoadAsset(world->Assets(), path, error);
+        EXPECT_TRUE(sprite) << error;
+        return sprite;
+    }
+    SpriteRenderer& Square(const std::string& name, Vec2 pos, Color color, int order = 0, Vec2 scale = {1, 1},
+                           SceneObject* parent = nullptr) {
+        SceneObject& o = world->CreateObject(name, parent);
+        o.GetTransform().SetLocalPosition({pos, 0});
+        o.GetTransform().SetLocalScale({scale.x, scale.y, 1});
+        auto& sr = o.AddComponent<SpriteRenderer>();
+        sr.sprite = Load("sprites/square");
+        sr.color = color;
+        sr.sortingOrder = order;
+        return sr;
+    }
+    Canvas& MakeCanvas() {
+        SceneObject& o = world->CreateObject("Canvas");
+        o.UseTransform<RectTransform>();
+        auto& canvas = o.AddComponent<Canvas>();
+        canvas.referenceResolution = {200, 100};
+        canvas.Layout();
+        return canvas;
+    }
+    TestSupport::OffscreenWorld world;
+    Camera* camera = nullptr;
+};
+
+TEST_F(RendererTest, OrthographicSizeMapsWorldUnitsToPixels) {
+    camera->backgroundColor = Blue;
+    Square("unit", {2, 1}, White);  // 1 x 1 unit: pixels 115..125 across, 55..65 up
+    world.Frame();
+    EXPECT_TRUE(Near(world.Pixel(120, 60), White));
+    EXPECT_TRUE(Near(world.Pixel(116, 56), White));
+    EXPECT_TRUE(Near(world.Pixel(124, 64), White));
+    EXPECT_TRUE(Near(world.Pixel(113, 60), Blue));
+    EXPECT_TRUE(Near(world.Pixel(127, 60), Blue));
+    EXPECT_TRUE(Near(world.Pixel(120, 53), Blue));
+    EXPECT_TRUE(Near(world.Pixel(120, 67), Blue));
+    EXPECT_TRUE(Near(world.Pixel(5, 5), Blue)) << "the background fills the viewport";
+
+    camera->orthographicSize = 2.5f;  // 20 pixels per unit: the square covers 130..150, 60..80
+    world.Frame();
+    EXPECT_TRUE(Near(world.Pixel(140, 70), White));
+    EXPECT_TRUE(Near(world.Pixel(131, 61), White));
+    EXPECT_TRUE(Near(world.Pixel(127, 70), Blue));
+}
+
+TEST_F(RendererTest, DrawOrderIsSortingGroupThenSortingOrderThenHierarchy) {
+    Square("red", {-5, 0}, Red, 1, {3, 3});
+    Square("green", {-5, 0}, Green, 0, {2, 2});  // later in the hierarchy but a lower order: under red
+    Square("first", {0, 0}, Red, 0, {3, 3});
+    Square("second", {0, 0}, Green, 0, {2, 2});  // same order: the later one is on top
+    SceneObject& group = world->CreateObject("group");
+    group.AddComponent<SortingGroup>().sortingOrder = -1;
+    Square("grouped", {5, 0}, Red, 100, {2, 2}, &group);  // its group is below the blue one
+    Square("plain", {5, 0}, Blue, 0, {3, 3});
+    world.Frame();
+    EXPECT_TRUE(Near(world.Pixel(50, 50), Red));
+    EXPECT_TRUE(Near(world.Pixel(100, 50), Green));
+    EXPECT_TRUE(Near(world.Pixel(150, 50), Blue));
+    EXPECT_LE(world.Backend().GetRenderer().LastFrame().drawCalls, 2)
+        << "one picture, one batch (plus nothing)";
+}
+
+TEST_F(RendererTest, AlphaBlendsAndColourTints) {
+    camera->backgroundColor = Blue;
+    Square("half red", {-3, 0}, {1, 0, 0, 0.5f});
+    Square("tinted", {3, 0}, {0.2f, 0.6f, 1, 1});
+    Square("invisible", {0, 3}, {1, 1, 1, 0});
+    world.Frame();
+    EXPECT_TRUE(Near(world.Pixel(70, 50), {0.5f, 0, 0.5f, 1}));
+    EXPECT_TRUE(Near(world.Pixel(130, 50), {0.2f, 0.6f, 1, 1}));
+    EXPECT_TRUE(Near(world.Pixel(100, 80), Blue));
+}
+
+TEST_F(RendererTest, RotationAndFlipsFollowTheTransform) {
+    auto& bar = Square("bar", {0, 0}, White, 0, {6, 1});  // pixels 70..130 across, 45..55 up
+    world.Frame();
+    EXPECT_TRUE(Near(world.Pixel(125, 50), White));
+    EXPECT_TRUE(Near(world.Pixel(100, 70), Black));
+    bar.GetTransform().SetLocalRotation(90);  // now 1 across and 6 up: 95..105, 20..80
+    world.Frame();
+    EXPECT_TRUE(Near(world.Pixel(125, 50), Black));
+    EXPECT_TRUE(Near(world.Pixel(100, 75), White));
+    EXPECT_TRUE(Near(world.Pixel(100, 25), White));
+    bar.GetTransform().SetLocalRotation(45);  // a diagonal from lower left to upper right
+    world.Frame();
+    EXPECT_TRUE(Near(world.Pixel(115, 65), White));
+    EXPECT_TRUE(Near(world.Pixel(85, 35), White));
+    EXPECT_TRUE(Near(world.Pixel(85, 65), Black));
+
+    // A flipped sprite mirrors its picture about the pivot: a sprite pinned at its left edge flips left.
+    bar.GetTransform().SetLocalRotation(0);
+    bar.GetTransform().SetLocalScale({1, 1, 1});
+    bar.sprite = Load("sprites/corner");  // 2 x 1 units of #3C8DE8, pivot at the lower-left corner
+    bar.flipX = true;
+    world.Frame();
+    EXPECT_TRUE(Near(world.Pixel(85, 55), {0x3C / 255.f, 0x8D / 255.f, 0xE8 / 255.f, 1}));
+    EXPECT_TRUE(Near(world.Pixel(115, 55), Black));
+}
+
+TEST_F(RendererTest, SpriteMasksShowRenderersOnlyInsideOrOnlyOutside) {
+    SceneObject& maskObject = world->CreateObject("mask");
+    maskObject.GetTransform().SetLocalScale({4, 4, 1});  // a disc of radius 2 at the centre
+    maskObject.AddComponent<SpriteMask>().sprite = Load("sprites/disc");
+    auto& inside = Square("inside", {-3, 0}, Red, 0, {6, 10});     // covers x -6..0
+    auto& outside = Square("outside", {3, 0}, Green, 0, {6, 10});  // covers x 0..6
+    inside.maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+    outside.maskInteraction = SpriteMaskInteraction::VisibleOutsideMask;
+    world.Frame();
+    EXPECT_TRUE(Near(world.Pixel(90, 50), Red)) << "inside the disc";
+    EXPECT_TRUE(Near(world.Pixel(60, 50), Black)) << "outside the disc";
+    EXPECT_TRUE(Near(world.Pixel(81, 68), Black)) << "the disc's corner is cut, not its square";
+    EXPECT_TRUE(Near(world.Pixel(110, 50), Black)) << "the hole";
+    EXPECT_TRUE(Near(world.Pixel(140, 50), Green));
+    EXPECT_TRUE(Near(world.Pixel(119, 68), Green)) << "outside the round edge";
+
+    auto& mask = *maskObject.GetComponent<SpriteMask>();
+    mask.isCustomRangeActive = true;
+    mask.frontSortingOrder = 5;
+    mask.backSortingOrder = 0;  // acts on orders 1..5 only: the renderers at 0 see no mask
+    world.Frame();
+    EXPECT_TRUE(Near(world.Pixel(90, 50), Black)) << "inside no mask: nothing";
+    EXPECT_TRUE(Near(world.Pixel(110, 50), Green)) << "outside every mask: everything";
+}
+
+TEST_F(RendererTest, FillMaterialDrawsThatShareOfTheSprite) {
+    auto& bar = Square("bar", {0, 0}, White, 0, {10, 2});  // pixels 50..150 across
+    bar.SetMaterial(std::make_shared<Material>("Fill"));
+    struct Case {
+        float fill;
+        bool vertical;
+        bool reverse;
+        bool left, middleLeft, middleRight, right;
+    } cases[] = {
+        {0, false, false, false, false, false, false},
+        {0.5f, false, false, true, true, false, false},
+        {1, false, false, true, true, true, true},
+        {0.5f, false, true, false, false, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("fill " + std::to_string(c.fill) + (c.reverse ? " reversed" : ""));
+        bar.GetMaterial().SetFloat("_Fill", c.fill);
+        bar.GetMaterial().SetFloat("_FillReverse", c.reverse ? 1.f : 0.f);
+        world.Frame();
+        EXPECT_TRUE(Near(world.Pixel(55, 50), c.left ? White : Black));
+        EXPECT_TRUE(Near(world.Pixel(95, 50), c.middleLeft ? White : Black));
+        EXPECT_TRUE(Near(world.Pixel(105, 50), c.middleRight ? White : Black));
+        EXPECT_TRUE(Near(world.Pixel(145, 50), c.right ? White : Black));
+    }
+    bar.GetMaterial().SetFloat("_FillReverse", 0);
+    bar.GetMaterial().SetFloat("_FillVertical", 1);
+    bar.GetMaterial().SetFloat("_Fill", 0.5f);
+    world.Frame();
+    EXPECT_TRUE(Near(world.Pixel(100, 45), White)) << "vertical fills from the bottom";
+    EXPECT_TRUE(Near(world.Pixel(100, 55), Black));
+}
+
+TEST_F(RendererTest, UiDrawsOverTheWorldWithCanvasGroupAlpha) {
+    Square("world", {0, 0}, Red, 1000, {20, 10});
+    Canvas& canvas = MakeCanvas();
+    SceneObject& panel = world->CreateObject("panel", &canvas.Object());
+    auto& rt = panel.UseTransform<RectTransform>();
+    rt.sizeDelta = {40, 40};  // centred: pixels 80..120, 30..70
+    auto& image = panel.AddComponent<Image>();
+    image.color = Blue;
+    world.Frame();
+    EXPECT_TRUE(Near(world.Pixel(100, 50), Blue));
+    EXPECT_TRUE(Near(world.Pixel(75, 50), Red));
+
+    canvas.Object().AddComponent<CanvasGroup>().alpha = 0.5f;
+    world.Frame();
+    EXPECT_TRUE(Near(world.Pixel(100, 50), {0.5f, 0, 0.5f, 1}));
+
+    image.type = ImageType::Filled;
+    image.fillAmount = 0.5f;
+    world.Frame();
+    EXPECT_TRUE(Near(world.Pixel(90, 50), {0.5f, 0, 0.5f, 1}));
+    EXPECT_TRUE(Near(world.Pixel(110, 50), Red));
+}
+
+TEST_F(RendererTest, TextIsDrawnInItsRectangleWithTheGameFont) {
+    world->Assets().AddRoot(std::filesystem::path(PIZZA_SOURCE_DIR) / "assets");
+    camera->backgroundColor = White;
+    Canvas& canvas = MakeCanvas();
+    SceneObject& label = world->CreateObject("label", &canvas.Object());
+    auto& rt = label.UseTransform<RectTransform>();
+    rt.SetAnchors({0, 0}, {0.5f, 1});  // the left half of the screen
+    rt.sizeDelta = {0, 0};
+    auto& text = label.AddComponent<Text>();
+    text.text = "Pizza";
+    text.fontSize = 30;
+    text.color = Black;
+    const Texture& frame = world.Frame();
+    int darkLeft = 0, darkRight = 0;
+    for (int y = 0; y < frame.Height(); ++y)
+        for (int x = 0; x < frame.Width(); ++x)
+            if (frame.GetPixel(x, y).r < 0.5f) ++(x < 100 ? darkLeft : darkRight);
+    EXPECT_GT(darkLeft, 150) << "the glyphs are drawn";
+    EXPECT_EQ(darkRight, 0) << "and stay in the text's rectangle";
+}
+
+TEST_F(RendererTest, ParticlesOfASourceAreDrawnAtTheirPlaceSizeAndColour) {
+    ComponentRegistry::Global().Add<DotBurst>();
+    SceneObject& o = world->CreateObject("burst");
+    auto& burst = o.AddComponent<DotBurst>();
+    auto square = Load("sprites/square");
+    burst.dots = {{{-5, 0, 0}, {2, 2}, 0, Red, square.get()},
+                  {{5, 0, 0}, {2, 2}, 45, Green, square.get()},
+                  {{0, 3, 0}, {1, 1}, 0, Blue, nullptr}};
+    world.Frame();
+    EXPECT_TRUE(Near(world.Pixel(50, 50), Red));
+    EXPECT_TRUE(Near(world.Pixel(150, 63), Green)) << "turned 45 degrees, the corner reaches 1.41 units up";
+    EXPECT_TRUE(Near(world.Pixel(100, 80), {0, 0, 1, 1}, 0.2f)) << "a soft dot without a sprite";
+    EXPECT_TRUE(Near(world.Pixel(100, 50), Black));
+}
+
+}  // namespace
