@@ -4,6 +4,8 @@
 
 #include "engine/FloatExt.h"
 #include "engine/MathExtensions.h"
+#include "engine/RectTransformExtensions.h"
+#include "platform/render/Camera.h"
 
 namespace Zorvel {
 
@@ -29,6 +31,18 @@ Platform::Vec2 Vector2Ext::AspectRatio(Vec2 v, float maxSize) {
 
 Platform::Vec2 Vector2Ext::Randomize(Vec2 v, float range) {
     return {v.x * FloatExt::Random(-range, range), v.y * FloatExt::Random(-range, range)};
+}
+
+Platform::Vec2 Vector2Ext::ScreenToLocalPos(Vec2 screenPos, const Platform::RectTransform& parent,
+                                            const Platform::Camera* camera) {
+    return RectTransformExtensions::ScreenToLocalPos(parent, screenPos, camera);
+}
+
+Platform::Vec2 Vector2Ext::WorldToLocalPos(Platform::Vec3 worldPos, const Platform::RectTransform& parent,
+                                           const Platform::Camera* camera) {
+    const Platform::Camera* view = camera ? camera : Platform::Camera::Main();
+    Vec2 screen = view ? view->WorldToScreenPoint(worldPos).XY() : worldPos.XY();
+    return RectTransformExtensions::ScreenToLocalPos(parent, screen, nullptr);
 }
 
 float Vector2Ext::InverseLerp(Vec2 a, Vec2 b, Vec2 v) {

@@ -6,6 +6,11 @@
 #include "engine/Vector2Int.h"
 #include "platform/math/Vec.h"
 
+namespace Platform {
+class Camera;
+class RectTransform;
+}  // namespace Platform
+
 namespace Zorvel {
 
 class Vector2Ext {
@@ -33,6 +38,14 @@ public:
     static Vec2 AddY(Vec2 v, float dy) { return {v.x, v.y + dy}; }
     static Vec2 SetX(Vec2 v, float x) { return {x, v.y}; }
     static Vec2 SetY(Vec2 v, float y) { return {v.x, y}; }
+    // A screen point in the local space of the UI rectangle parent; camera is the one that draws the
+    // canvas (none for a canvas drawn straight onto the screen).
+    static Vec2 ScreenToLocalPos(Vec2 screenPos, const Platform::RectTransform& parent,
+                                 const Platform::Camera* camera = nullptr);
+    // A world point, seen through camera (the main camera when none), in the local space of parent on a
+    // canvas drawn straight onto the screen.
+    static Vec2 WorldToLocalPos(Platform::Vec3 worldPos, const Platform::RectTransform& parent,
+                                const Platform::Camera* camera = nullptr);
     // Each component multiplied by its own random factor in [-range, range].
     static Vec2 Randomize(Vec2 v, float range = 1);
     // dot(v - a, b - a) / dot(b - a, b - a), not clamped; 0 when a and b coincide.

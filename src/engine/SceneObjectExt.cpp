@@ -1,0 +1,48 @@
+#include "engine/SceneObjectExt.h"
+
+namespace Zorvel {
+
+Platform::Runtime* SceneObjectExt::WorldOf(const SceneObject& g) {
+    if (Platform::Runtime* world = g.World()) return world;
+    return Platform::Runtime::Current();
+}
+
+Platform::SceneObject* SceneObjectExt::CloneObject(const SceneObject& go, SceneObject* parent, const std::string& name) {
+    Platform::Runtime* world = parent ? WorldOf(*parent) : WorldOf(go);
+    if (!world) return nullptr;
+    SceneObject* copy = world->Instantiate(go, parent, false);
+    if (copy && !name.empty()) copy->SetName(name);
+    return copy;
+}
+
+Platform::SceneObject* SceneObjectExt::CreateSceneObject(const std::string& name, SceneObject* parent) {
+    Platform::Runtime* world = parent ? WorldOf(*parent) : Platform::Runtime::Current();
+    return world ? &world->CreateObject(name, parent) : nullptr;
+}
+
+void SceneObjectExt::IterateChildren(SceneObject& g, const Predicate& shouldRecursive) {
+    if (!shouldRecursive) return;
+    // By index: the predicate may add children, which are then visited too.
+    for (std::size_t i = 0; i < g.ChildCount(); ++i) {
+        SceneObject* child = g.Child(i);
+        if (shouldRecursive(*child)) IterateChildren(*child, shouldRecursive);
+    }
+}
+
+void SceneObjectExt::IterateSelfAndChildren(SceneObject& g, const Predicate& shouldRecursive) {
+    if (!shouldRecursive) return;
+    shouldRecursive(g);
+    IterateChildren(g, shouldRecursive);
+}
+
+void SceneObjectExt::ExecOnActive(const SceneObject& g, const std::function<void()>& callback) {
+    if (callback && g.IsActiveInHierarchy()) callback();
+}
+
+void SceneObjectExt::DestroyChildren(SceneObject& g) {
+    Platform::Runtime* world = WorldOf(g);
+    if (!world) return;
+    for (std::size_t i = g.ChildCount(); i-- > 0;) world->Destroy(g.Child(i));
+}
+
+}  // namespace Zorvel
