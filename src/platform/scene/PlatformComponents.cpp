@@ -2,6 +2,7 @@
 #include "platform/events/BoxCollider2D.h"
 #include "platform/events/CircleCollider2D.h"
 #include "platform/events/EventTrigger.h"
+#include "platform/particles/ParticleEffect.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteMask.h"
@@ -9,8 +10,8 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Transform.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -33,6 +34,7 @@ void RegisterPlatformComponents(ComponentRegistry& registry) {
     registry.Add<EventTrigger>();
     registry.Add<Button>();
     registry.Add<AudioSource>();
+    registry.Add<ParticleEffect>();
 }
 
 }  // namespace Platform
