@@ -14,6 +14,8 @@ std::uint8_t ToByte(float channel) {
 
 }  // namespace
 
-Color32 Color32::From(Platform::Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+Color32 Color32::From(Platform::Color c) {
+    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
 
 }  // namespace Zorvel

@@ -10,7 +10,8 @@ namespace {
 std::string WithoutPrefixes(std::string_view hex) {
     std::string out(hex);
     for (std::string_view prefix : {"0x", "#"}) {
-        for (auto at = out.find(prefix); at != std::string::npos; at = out.find(prefix)) out.erase(at, prefix.size());
+        for (auto at = out.find(prefix); at != std::string::npos; at = out.find(prefix))
+            out.erase(at, prefix.size());
     }
     return out;
 }

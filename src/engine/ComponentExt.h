@@ -28,7 +28,9 @@ public:
     }
 
     // Both exist and belong to the same scene object.
-    static bool Same(const Component* c, const Component* other) { return c && other && &c->Object() == &other->Object(); }
+    static bool Same(const Component* c, const Component* other) {
+        return c && other && &c->Object() == &other->Object();
+    }
 
     // The T of a copy of c's object under parent, placed and named as SceneObjectExt::Clone does.
     template <typename T>
@@ -46,8 +48,10 @@ public:
 
     // A copy of the prefab at resourcePath ("prefabs/Loader" or "Loader") placed and named as for Clone.
     template <typename T>
-    static T* CreateFromResource(const std::string& resourcePath, SceneObject* parent, const std::string& name = {});
-    static SceneObject* InstantiateResource(const std::string& resourcePath, SceneObject* parent, const std::string& name);
+    static T* CreateFromResource(const std::string& resourcePath, SceneObject* parent,
+                                 const std::string& name = {});
+    static SceneObject* InstantiateResource(const std::string& resourcePath, SceneObject* parent,
+                                            const std::string& name);
 
     // Destroys the component (at the end of the frame) and adds a new T to its object.
     template <typename T>
@@ -59,14 +63,17 @@ public:
 
     template <typename T>
     static void AddComponentsInChildren(std::vector<T*>& list, const SceneObject& parent,
-                                        const std::function<void(T*)>& onEachComponent, bool includeInactive = true);
+                                        const std::function<void(T*)>& onEachComponent,
+                                        bool includeInactive = true);
 
     // The item whose world position is nearest to pos in x and y; the earliest on a tie; none when empty.
     template <typename T>
     static T* GetNearestDistance(const std::vector<T*>& list, Platform::Vec2 pos);
 
-    // Calls shouldRecursive on t's parent, its parent and so on, until it answers false or the root is passed.
-    static void IterateParent(const Platform::Transform& t, const std::function<bool(Platform::Transform&)>& shouldRecursive);
+    // Calls shouldRecursive on t's parent, its parent and so on, until it answers false or the root is
+    // passed.
+    static void IterateParent(const Platform::Transform& t,
+                              const std::function<bool(Platform::Transform&)>& shouldRecursive);
 };
 
 template <typename T>
@@ -88,7 +95,8 @@ T* ComponentExt::CreateComponent(SceneObject* parent, const std::string& objName
 }
 
 template <typename T>
-T* ComponentExt::CreateFromResource(const std::string& resourcePath, SceneObject* parent, const std::string& name) {
+T* ComponentExt::CreateFromResource(const std::string& resourcePath, SceneObject* parent,
+                                    const std::string& name) {
     SceneObject* object = InstantiateResource(resourcePath, parent, name);
     return object ? object->GetComponent<T>() : nullptr;
 }
@@ -112,7 +120,8 @@ std::vector<T*> ComponentExt::GetComponentsWithoutSelf(const SceneObject& obj, b
 
 template <typename T>
 void ComponentExt::AddComponentsInChildren(std::vector<T*>& list, const SceneObject& parent,
-                                           const std::function<void(T*)>& onEachComponent, bool includeInactive) {
+                                           const std::function<void(T*)>& onEachComponent,
+                                           bool includeInactive) {
     for (T* c : parent.GetComponentsInChildren<T>(includeInactive)) {
         if (onEachComponent) onEachComponent(c);
         list.push_back(c);

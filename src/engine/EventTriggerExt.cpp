@@ -2,7 +2,8 @@
 
 namespace Zorvel {
 
-void EventTriggerExt::AddEventTriggerListener(Platform::EventTrigger& trigger, Platform::EventTriggerType eventType,
+void EventTriggerExt::AddEventTriggerListener(Platform::EventTrigger& trigger,
+                                              Platform::EventTriggerType eventType,
                                               const Platform::PointerCallbacks::Entry& callback) {
     auto& entry = trigger.Get(eventType);
     entry.callback.Remove(callback);

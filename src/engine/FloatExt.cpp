@@ -11,7 +11,9 @@ namespace Zorvel {
 
 namespace {
 
-float At(std::span<const float> values, std::size_t i, float missing) { return i < values.size() ? values[i] : missing; }
+float At(std::span<const float> values, std::size_t i, float missing) {
+    return i < values.size() ? values[i] : missing;
+}
 
 }  // namespace
 
@@ -52,7 +54,9 @@ float FloatExt::AngleBetween(float x, float y, float angleOffset) {
     return angle >= 360.f ? 0.f : angle;
 }
 
-Platform::Vec2 FloatExt::ToVector2(std::span<const float> self) { return {At(self, 0, 0.f), At(self, 1, 0.f)}; }
+Platform::Vec2 FloatExt::ToVector2(std::span<const float> self) {
+    return {At(self, 0, 0.f), At(self, 1, 0.f)};
+}
 
 Platform::Color FloatExt::ToColor(std::span<const float> f) {
     return {At(f, 0, 0.f), At(f, 1, 0.f), At(f, 2, 0.f), At(f, 3, 1.f)};

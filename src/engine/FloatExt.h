@@ -29,7 +29,9 @@ public:
     static Platform::Vec2 ToVector2(float v) { return {v, v}; }
     // (self[0], self[1]); a missing item reads as 0.
     static Platform::Vec2 ToVector2(std::span<const float> self);
-    static Platform::Vec2 ToVector2(const std::vector<float>& v) { return ToVector2(std::span<const float>(v)); }
+    static Platform::Vec2 ToVector2(const std::vector<float>& v) {
+        return ToVector2(std::span<const float>(v));
+    }
     // (f[0], f[1], f[2], f[3]); a missing colour channel reads as 0, a missing alpha as 1.
     static Platform::Color ToColor(std::span<const float> f);
 };

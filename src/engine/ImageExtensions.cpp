@@ -57,7 +57,9 @@ Platform::Image& ImageExtensions::SetScale(Image& img, Vec2 scale) {
     return img;
 }
 
-float ImageExtensions::Rotation(const Image& img) { return TransformExt::Rotation(img.GetTransform()); }
+float ImageExtensions::Rotation(const Image& img) {
+    return TransformExt::Rotation(img.GetTransform());
+}
 
 Platform::Image& ImageExtensions::SetRotation(Image& img, float angle) {
     TransformExt::SetRotation(img.GetTransform(), angle);
@@ -69,8 +71,12 @@ Platform::Image& ImageExtensions::SetParent(Image& img, Platform::SceneObject* p
     return img;
 }
 
-float ImageExtensions::Width(const Image& img) { return SizeOf(img).x; }
-float ImageExtensions::Height(const Image& img) { return SizeOf(img).y; }
+float ImageExtensions::Width(const Image& img) {
+    return SizeOf(img).x;
+}
+float ImageExtensions::Height(const Image& img) {
+    return SizeOf(img).y;
+}
 
 Platform::Image& ImageExtensions::SetWidth(Image& img, float width) {
     Resize(img, {width, Height(img)});

@@ -25,7 +25,9 @@ public:
     static std::string SecToString(int sec);
     // The largest power of two strictly below v for v >= 2; 0 otherwise.
     static int PrevPowerOfTwo(int v);
-    static bool IsPowerOfTwo(int x) { return x != 0 && (static_cast<unsigned>(x) & (static_cast<unsigned>(x) - 1)) == 0; }
+    static bool IsPowerOfTwo(int x) {
+        return x != 0 && (static_cast<unsigned>(x) & (static_cast<unsigned>(x) - 1)) == 0;
+    }
 };
 
 }  // namespace Zorvel

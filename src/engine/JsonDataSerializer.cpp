@@ -8,7 +8,9 @@ JsonDataSerializer::JsonDataSerializer() {
     if (const auto* runtime = Platform::Runtime::Current()) _storage = runtime->Data();
 }
 
-bool JsonDataSerializer::Exists(std::string_view path) const { return _storage && _storage->Exists(path); }
+bool JsonDataSerializer::Exists(std::string_view path) const {
+    return _storage && _storage->Exists(path);
+}
 
 void JsonDataSerializer::Delete(std::string_view path) {
     if (Exists(path)) _storage->Remove(path);

@@ -74,7 +74,8 @@ public:
     }
 
     template <typename T>
-    static bool IsContain(const std::vector<T>& list1, const std::vector<T>& list2, bool shouldSameSize = true) {
+    static bool IsContain(const std::vector<T>& list1, const std::vector<T>& list2,
+                          bool shouldSameSize = true) {
         if (shouldSameSize && list1.size() != list2.size()) return false;
         return std::all_of(list2.begin(), list2.end(), [&](const T& item) {
             return std::find(list1.begin(), list1.end(), item) != list1.end();
@@ -123,7 +124,8 @@ public:
 
     // found(item) with the first item matching predicate that is not none, else notFound() when given.
     template <typename T, typename P, typename Found>
-    static void TryFind(const std::vector<T>& l, P predicate, Found found, std::function<void()> notFound = {}) {
+    static void TryFind(const std::vector<T>& l, P predicate, Found found,
+                        std::function<void()> notFound = {}) {
         for (const auto& item : l) {
             if (predicate(item) && !IsNone(item)) {
                 found(item);
@@ -186,14 +188,16 @@ public:
     template <typename T>
     static T PickRandom(const std::vector<T>& list) {
         if (list.empty()) return T{};
-        return list[static_cast<std::size_t>(MathExtensions::RandomBetween(0, static_cast<int>(list.size())))];
+        return list[static_cast<std::size_t>(
+            MathExtensions::RandomBetween(0, static_cast<int>(list.size())))];
     }
 
     // Up to count distinct items, drawn without replacement, in drawing order.
     template <typename T>
     static std::vector<T> PickRandoms(const std::vector<T>& list, int count) {
         std::vector<T> pool(list);
-        std::size_t wanted = static_cast<std::size_t>(MathExtensions::Clamp(count, 0, static_cast<int>(list.size())));
+        std::size_t wanted =
+            static_cast<std::size_t>(MathExtensions::Clamp(count, 0, static_cast<int>(list.size())));
         auto rng = MathExtensions::GetRandom();
         std::vector<T> picked;
         picked.reserve(wanted);

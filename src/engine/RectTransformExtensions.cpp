@@ -11,12 +11,15 @@ namespace Zorvel {
 
 namespace {
 
-float At(std::span<const float> values, std::size_t i, float missing) { return i < values.size() ? values[i] : missing; }
+float At(std::span<const float> values, std::size_t i, float missing) {
+    return i < values.size() ? values[i] : missing;
+}
 
 Platform::Vec2 ScreenSize(const Platform::Camera* camera) {
     if (camera) return camera->ScreenSize();
     const auto* runtime = Platform::Runtime::Current();
-    return runtime ? Platform::Vec2(static_cast<float>(runtime->ScreenWidth()), static_cast<float>(runtime->ScreenHeight()))
+    return runtime ? Platform::Vec2(static_cast<float>(runtime->ScreenWidth()),
+                                    static_cast<float>(runtime->ScreenHeight()))
                    : Platform::Vec2();
 }
 
@@ -77,7 +80,9 @@ void RectTransformExtensions::DivideSize(RT& rt, float divisor) {
     if (divisor != 0.f) rt.SetSize(rt.Size() / divisor);
 }
 
-void RectTransformExtensions::SetMaxSize(RT& rt, float maxSize) { rt.SetSize(Vector2Ext::AspectRatio(rt.Size(), maxSize)); }
+void RectTransformExtensions::SetMaxSize(RT& rt, float maxSize) {
+    rt.SetSize(Vector2Ext::AspectRatio(rt.Size(), maxSize));
+}
 
 void RectTransformExtensions::SetOneOfSize(RT& rt, int idx, float value) {
     Assert::If(idx != 0 && idx != 1, "idx needs to be either 0 or 1");
@@ -91,19 +96,26 @@ void RectTransformExtensions::Copy(RT& rt, const RT& other) {
     rt.anchoredPosition = other.anchoredPosition;
 }
 
-float RectTransformExtensions::Rotation(const RT& rt) { return TransformExt::Rotation(rt); }
-void RectTransformExtensions::SetRotation(RT& rt, float angle) { TransformExt::SetRotation(rt, angle); }
+float RectTransformExtensions::Rotation(const RT& rt) {
+    return TransformExt::Rotation(rt);
+}
+void RectTransformExtensions::SetRotation(RT& rt, float angle) {
+    TransformExt::SetRotation(rt, angle);
+}
 
 void RectTransformExtensions::SetRotation(RT& rt, std::span<const float> vals) {
     if (!vals.empty()) SetRotation(rt, vals.front());
 }
 
-void RectTransformExtensions::RandomizeRotation(RT& rt, float min, float max) { SetRotation(rt, FloatExt::Random(min, max)); }
+void RectTransformExtensions::RandomizeRotation(RT& rt, float min, float max) {
+    SetRotation(rt, FloatExt::Random(min, max));
+}
 
 Platform::Vec3 RectTransformExtensions::ScreenToWorldPos(const RT& rt, Vec2 screenPos, const Camera* cam) {
     float z = rt.Position().z;
     if (!cam) return {screenPos.x, screenPos.y, z};
-    Platform::Vec3 world = cam->ScreenToWorldPoint({screenPos.x, screenPos.y, z - cam->GetTransform().Position().z});
+    Platform::Vec3 world =
+        cam->ScreenToWorldPoint({screenPos.x, screenPos.y, z - cam->GetTransform().Position().z});
     return {world.x, world.y, z};
 }
 
@@ -143,7 +155,11 @@ int RectTransformExtensions::CornersOnScreen(const RT& rt, const Camera* camera)
     return onScreen;
 }
 
-bool RectTransformExtensions::IsFullyVisibleFrom(const RT& rt, const Camera* camera) { return CornersOnScreen(rt, camera) == 4; }
-bool RectTransformExtensions::IsVisibleFrom(const RT& rt, const Camera* camera) { return CornersOnScreen(rt, camera) > 0; }
+bool RectTransformExtensions::IsFullyVisibleFrom(const RT& rt, const Camera* camera) {
+    return CornersOnScreen(rt, camera) == 4;
+}
+bool RectTransformExtensions::IsVisibleFrom(const RT& rt, const Camera* camera) {
+    return CornersOnScreen(rt, camera) > 0;
+}
 
 }  // namespace Zorvel

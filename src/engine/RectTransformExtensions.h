@@ -21,7 +21,8 @@ public:
 
     static Vec2 Pos(const RT& rt) { return rt.anchoredPosition; }
     static void SetPos(RT& rt, Vec2 pos) { rt.anchoredPosition = pos; }
-    static void SetPos(RT& rt, std::span<const float> pos);  // a float array or list; missing values read as 0
+    static void SetPos(RT& rt,
+                       std::span<const float> pos);  // a float array or list; missing values read as 0
     static float X(const RT& rt) { return rt.anchoredPosition.x; }
     static void SetX(RT& rt, float x) { rt.anchoredPosition.x = x; }
     static float Y(const RT& rt) { return rt.anchoredPosition.y; }

@@ -7,7 +7,8 @@ Platform::Runtime* SceneObjectExt::WorldOf(const SceneObject& g) {
     return Platform::Runtime::Current();
 }
 
-Platform::SceneObject* SceneObjectExt::CloneObject(const SceneObject& go, SceneObject* parent, const std::string& name) {
+Platform::SceneObject* SceneObjectExt::CloneObject(const SceneObject& go, SceneObject* parent,
+                                                   const std::string& name) {
     Platform::Runtime* world = parent ? WorldOf(*parent) : WorldOf(go);
     if (!world) return nullptr;
     SceneObject* copy = world->Instantiate(go, parent, false);

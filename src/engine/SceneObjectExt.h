@@ -43,8 +43,8 @@ public:
     static void DestroyChildren(SceneObject& g);
 
     template <typename T>
-    static std::vector<T*> GetComponentsInChildrenWithCallback(const SceneObject& go, bool includeInactive,
-                                                              const std::function<void(T&)>& eachComponent = {});
+    static std::vector<T*> GetComponentsInChildrenWithCallback(
+        const SceneObject& go, bool includeInactive, const std::function<void(T&)>& eachComponent = {});
 
     // The runtime that holds g, else the current one.
     static Platform::Runtime* WorldOf(const SceneObject& g);
@@ -64,8 +64,8 @@ void SceneObjectExt::DestroyComponent(SceneObject& g) {
 }
 
 template <typename T>
-std::vector<T*> SceneObjectExt::GetComponentsInChildrenWithCallback(const SceneObject& go, bool includeInactive,
-                                                                    const std::function<void(T&)>& eachComponent) {
+std::vector<T*> SceneObjectExt::GetComponentsInChildrenWithCallback(
+    const SceneObject& go, bool includeInactive, const std::function<void(T&)>& eachComponent) {
     std::vector<T*> found = go.GetComponentsInChildren<T>(includeInactive);
     if (eachComponent) {
         for (T* c : found) eachComponent(*c);

@@ -18,7 +18,8 @@ float Sign(float v) {
 
 }  // namespace
 
-Platform::SpriteRenderer* SpriteRendererExtensions::SetSprite(SR* renderer, std::shared_ptr<Platform::Sprite> sprite) {
+Platform::SpriteRenderer* SpriteRendererExtensions::SetSprite(SR* renderer,
+                                                              std::shared_ptr<Platform::Sprite> sprite) {
     if (renderer && sprite) renderer->sprite = std::move(sprite);
     return renderer;
 }
@@ -33,7 +34,9 @@ Platform::SpriteRenderer& SpriteRendererExtensions::SetColor(SR& sr, Platform::C
     return sr;
 }
 
-Platform::Vec2 SpriteRendererExtensions::Scale(const SR& sr) { return sr.GetTransform().LocalScale().XY(); }
+Platform::Vec2 SpriteRendererExtensions::Scale(const SR& sr) {
+    return sr.GetTransform().LocalScale().XY();
+}
 
 Platform::SpriteRenderer& SpriteRendererExtensions::SetScale(SR& sr, Vec2 s) {
     TransformExt::Scale(sr.GetTransform(), s);
@@ -45,7 +48,9 @@ Platform::SpriteRenderer& SpriteRendererExtensions::AddScale(SR& sr, Vec2 delta)
     return sr;
 }
 
-float SpriteRendererExtensions::Rotation(const SR& sr) { return TransformExt::Rotation(sr.GetTransform()); }
+float SpriteRendererExtensions::Rotation(const SR& sr) {
+    return TransformExt::Rotation(sr.GetTransform());
+}
 
 Platform::SpriteRenderer& SpriteRendererExtensions::SetRotation(SR& sr, float r) {
     TransformExt::SetRotation(sr.GetTransform(), r);
@@ -77,7 +82,9 @@ Platform::SpriteRenderer& SpriteRendererExtensions::SetParent(SR& sr, Platform::
     return sr;
 }
 
-Platform::Vec2 SpriteRendererExtensions::WorldSize(const SR& s, bool /*roundDown*/) { return Size(s).XY(); }
+Platform::Vec2 SpriteRendererExtensions::WorldSize(const SR& s, bool /*roundDown*/) {
+    return Size(s).XY();
+}
 
 bool SpriteRendererExtensions::Contains(const SR& sr, Vec2 point) {
     return sr.Bounds().Contains({point.x, point.y, sr.GetTransform().Position().z});
@@ -103,7 +110,7 @@ Platform::Bounds SpriteRendererExtensions::MaxBounds(const std::vector<SR*>& ren
 }
 
 Platform::SpriteRenderer& SpriteRendererExtensions::AnchorToCamera(SR& s, const Platform::Camera& camera,
-                                                                    Vec2 screenAnchor) {
+                                                                   Vec2 screenAnchor) {
     Platform::Vec3 world = camera.ViewportToWorldPoint({screenAnchor.x, screenAnchor.y, 0});
     return SetPos(s, world.XY());
 }

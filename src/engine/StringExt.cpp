@@ -10,13 +10,27 @@ namespace Zorvel {
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsNonAscii(char c) { return static_cast<unsigned char>(c) >= 0x80; }
-char ToLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-char ToUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsNonAscii(char c) {
+    return static_cast<unsigned char>(c) >= 0x80;
+}
+char ToLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+char ToUpper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+bool IsContinuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 // The text cut into its UTF-8 characters.
 std::vector<std::string_view> Characters(std::string_view str) {
@@ -69,17 +83,22 @@ bool StringExt::CompareStandard(std::string_view str, std::string_view other) {
 }
 
 bool StringExt::IsEqual(std::string_view lhs, std::string_view rhs) {
-    return lhs.size() == rhs.size() &&
-           std::equal(lhs.begin(), lhs.end(), rhs.begin(), [](char a, char b) { return ToLower(a) == ToLower(b); });
+    return lhs.size() == rhs.size() && std::equal(lhs.begin(), lhs.end(), rhs.begin(),
+                                                  [](char a, char b) { return ToLower(a) == ToLower(b); });
 }
 
 bool StringExt::Matches(std::string_view lhs, std::string_view rhs, ComparisonType type) {
     switch (type) {
-        case ComparisonType::Match: return IsEqual(lhs, rhs);
-        case ComparisonType::Contain: return lhs.find(rhs) != std::string_view::npos;
-        case ComparisonType::StartsWith: return lhs.starts_with(rhs);
-        case ComparisonType::EndsWith: return lhs.ends_with(rhs);
-        case ComparisonType::NotEqual: return !IsEqual(lhs, rhs);
+        case ComparisonType::Match:
+            return IsEqual(lhs, rhs);
+        case ComparisonType::Contain:
+            return lhs.find(rhs) != std::string_view::npos;
+        case ComparisonType::StartsWith:
+            return lhs.starts_with(rhs);
+        case ComparisonType::EndsWith:
+            return lhs.ends_with(rhs);
+        case ComparisonType::NotEqual:
+            return !IsEqual(lhs, rhs);
     }
     return false;
 }
@@ -156,7 +175,9 @@ int StringExt::ExtractNumbers(std::string_view str) {
     return error == std::errc{} ? value : -1;
 }
 
-bool StringExt::ContainsDigit(std::string_view str) { return std::any_of(str.begin(), str.end(), IsDigit); }
+bool StringExt::ContainsDigit(std::string_view str) {
+    return std::any_of(str.begin(), str.end(), IsDigit);
+}
 
 std::string StringExt::RemoveDigit(std::string_view str) {
     if (!ContainsDigit(str)) return std::string(str);
@@ -173,9 +194,13 @@ std::string StringExt::RemoveNonLetters(std::string_view str) {
     return Trim(out);
 }
 
-std::string StringExt::FirstSplit(std::string_view str, char separator) { return Split(str, separator).front(); }
+std::string StringExt::FirstSplit(std::string_view str, char separator) {
+    return Split(str, separator).front();
+}
 
-std::string StringExt::LastSplit(std::string_view str, char separator) { return Split(str, separator).back(); }
+std::string StringExt::LastSplit(std::string_view str, char separator) {
+    return Split(str, separator).back();
+}
 
 std::string StringExt::Flatten(const std::vector<std::string>& strs, std::string_view separator) {
     std::string out;
@@ -193,9 +218,12 @@ std::string StringExt::Ellipsis(std::string_view str, int maxLength) {
     return Join(chars) + "...";
 }
 
-char StringExt::GetRandomLetter() { return static_cast<char>('a' + MathExtensions::RandomBetween(0, 26)); }
+char StringExt::GetRandomLetter() {
+    return static_cast<char>('a' + MathExtensions::RandomBetween(0, 26));
+}
 
-std::string StringExt::ReplaceAll(std::string_view str, std::string_view charToReplace, std::string_view replaceWith) {
+std::string StringExt::ReplaceAll(std::string_view str, std::string_view charToReplace,
+                                  std::string_view replaceWith) {
     std::string out;
     for (char c : str) {
         if (charToReplace.find(c) != std::string_view::npos) {

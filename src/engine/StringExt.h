@@ -29,7 +29,8 @@ public:
 
     static std::string ToUnderscore(std::string_view str);
     static std::string ToUnderscoreLower(std::string_view str);
-    static std::string Capitalize(std::string_view str, char separator = ' ', std::string_view replaceWith = " ");
+    static std::string Capitalize(std::string_view str, char separator = ' ',
+                                  std::string_view replaceWith = " ");
 
     template <typename... Parts>
     static std::string Concat(const Parts&... str) {
@@ -54,7 +55,8 @@ public:
     static std::string Flatten(const std::vector<std::string>& strs, std::string_view separator = " ");
     static std::string Ellipsis(std::string_view str, int maxLength = 10);
     static char GetRandomLetter();
-    static std::string ReplaceAll(std::string_view str, std::string_view charToReplace, std::string_view replaceWith);
+    static std::string ReplaceAll(std::string_view str, std::string_view charToReplace,
+                                  std::string_view replaceWith);
 
     // Splits at every separator, keeping empty parts.
     static std::vector<std::string> Split(std::string_view str, char separator);

@@ -4,7 +4,9 @@
 
 namespace Zorvel {
 
-void TransformExt::SetPos(Transform& t, Vec2 pos) { t.SetPosition({pos.x, pos.y, t.Position().z}); }
+void TransformExt::SetPos(Transform& t, Vec2 pos) {
+    t.SetPosition({pos.x, pos.y, t.Position().z});
+}
 
 void TransformExt::AddPos(Transform& t, Vec2 delta) {
     Vec3 p = t.Position();
@@ -21,15 +23,21 @@ void TransformExt::SetY(Transform& t, float y) {
     t.SetPosition({p.x, y, p.z});
 }
 
-void TransformExt::SetLocalPos(Transform& t, Vec2 pos) { t.SetLocalPosition({pos.x, pos.y, t.LocalPosition().z}); }
+void TransformExt::SetLocalPos(Transform& t, Vec2 pos) {
+    t.SetLocalPosition({pos.x, pos.y, t.LocalPosition().z});
+}
 
-void TransformExt::Scale(Transform& t, Vec2 scale) { t.SetLocalScale({scale.x, scale.y, t.LocalScale().z}); }
+void TransformExt::Scale(Transform& t, Vec2 scale) {
+    t.SetLocalScale({scale.x, scale.y, t.LocalScale().z});
+}
 
 void TransformExt::AddScale(Transform& t, Vec2 delta) {
     Vec3 s = t.LocalScale();
     t.SetLocalScale({s.x + delta.x, s.y + delta.y, s.z});
 }
 
-float TransformExt::Rotation(const Transform& t) { return FloatExt::WrapAngle(t.LocalRotation()); }
+float TransformExt::Rotation(const Transform& t) {
+    return FloatExt::WrapAngle(t.LocalRotation());
+}
 
 }  // namespace Zorvel

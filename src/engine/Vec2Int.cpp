@@ -5,8 +5,12 @@
 
 namespace Zorvel {
 
-int Vec2Int::X() const { return static_cast<int>(std::floor(_vector.x)); }
-int Vec2Int::Y() const { return static_cast<int>(std::floor(_vector.y)); }
+int Vec2Int::X() const {
+    return static_cast<int>(std::floor(_vector.x));
+}
+int Vec2Int::Y() const {
+    return static_cast<int>(std::floor(_vector.y));
+}
 
 std::size_t Vec2Int::Hash() const {
     auto shifted = static_cast<std::uint32_t>(X()) << 16;

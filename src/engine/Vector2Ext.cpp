@@ -13,7 +13,9 @@ Platform::Vec2 Vector2Ext::LerpWithOffset(Vec2 v, Vec2 other, float t, Vec2 offs
     return Vec2::Lerp(v, other, std::clamp(t, 0.f, 1.f)) + offset;
 }
 
-bool Vector2Ext::IsZero(Vec2 v) { return FloatExt::Approximately(v.x, 0.f) && FloatExt::Approximately(v.y, 0.f); }
+bool Vector2Ext::IsZero(Vec2 v) {
+    return FloatExt::Approximately(v.x, 0.f) && FloatExt::Approximately(v.y, 0.f);
+}
 
 bool Vector2Ext::IsEqual(Vec2 lhs, Vec2 rhs) {
     return FloatExt::Approximately(lhs.x, rhs.x) && FloatExt::Approximately(lhs.y, rhs.y);

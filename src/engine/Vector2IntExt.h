@@ -7,7 +7,9 @@ namespace Zorvel {
 
 class Vector2IntExt {
 public:
-    static Platform::Vec2 ToVector2(Vector2Int v) { return {static_cast<float>(v.x), static_cast<float>(v.y)}; }
+    static Platform::Vec2 ToVector2(Vector2Int v) {
+        return {static_cast<float>(v.x), static_cast<float>(v.y)};
+    }
     static Vector2Int SetX(Vector2Int v, int x) { return {x, v.y}; }
     static Vector2Int AddX(Vector2Int v, int dx) { return {v.x + dx, v.y}; }
     static Vector2Int SetY(Vector2Int v, int y) { return {v.x, y}; }

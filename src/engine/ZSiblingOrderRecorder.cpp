@@ -5,7 +5,9 @@
 
 namespace Zorvel::Generic {
 
-ZSiblingOrderRecorder::ZSiblingOrderRecorder(Platform::Transform& root) : _root(&root) { RecordTree(root); }
+ZSiblingOrderRecorder::ZSiblingOrderRecorder(Platform::Transform& root) : _root(&root) {
+    RecordTree(root);
+}
 
 void ZSiblingOrderRecorder::RecordTree(Platform::Transform& t) {
     Record record{&t, {}};

@@ -14,9 +14,9 @@ namespace Zorvel::Generic {
 struct AnimData {
     std::string id;
     std::vector<std::shared_ptr<Platform::Sprite>> sprites;  // the frames, in order
-    RangeData duration;  // seconds per frame, drawn at each Play
-    RangeData delay;     // pause before each pass, used only when its max is above 0
-    int loop = 0;        // 0: one pass; n > 0: n further passes; negative: for ever
+    RangeData duration;                                      // seconds per frame, drawn at each Play
+    RangeData delay;  // pause before each pass, used only when its max is above 0
+    int loop = 0;     // 0: one pass; n > 0: n further passes; negative: for ever
     bool pingPong = false;
 
     bool LoopForever() const { return loop < 0; }

@@ -17,9 +17,12 @@ namespace {
 template <typename Curve>
 float ByPhase(float t, int phase) {
     switch (phase) {
-        case 0: return Curve::In(t);
-        case 1: return Curve::Out(t);
-        default: return Curve::InOut(t);
+        case 0:
+            return Curve::In(t);
+        case 1:
+            return Curve::Out(t);
+        default:
+            return Curve::InOut(t);
     }
 }
 
@@ -30,14 +33,22 @@ float CEasings::GetEasing(float t, Easing easeType) {
     if (value < 1 || value > 24) return t;
     int phase = (value - 1) % 3;
     switch ((value - 1) / 3) {
-        case 0: return ByPhase<Quadratic>(t, phase);
-        case 1: return ByPhase<Cubic>(t, phase);
-        case 2: return ByPhase<Quartic>(t, phase);
-        case 3: return ByPhase<Exponential>(t, phase);
-        case 4: return ByPhase<Circular>(t, phase);
-        case 5: return ByPhase<Quintic>(t, phase);
-        case 6: return ByPhase<Bounce>(t, phase);
-        default: return ByPhase<Back>(t, phase);
+        case 0:
+            return ByPhase<Quadratic>(t, phase);
+        case 1:
+            return ByPhase<Cubic>(t, phase);
+        case 2:
+            return ByPhase<Quartic>(t, phase);
+        case 3:
+            return ByPhase<Exponential>(t, phase);
+        case 4:
+            return ByPhase<Circular>(t, phase);
+        case 5:
+            return ByPhase<Quintic>(t, phase);
+        case 6:
+            return ByPhase<Bounce>(t, phase);
+        default:
+            return ByPhase<Back>(t, phase);
     }
 }
 

@@ -9,7 +9,9 @@ namespace Zorvel::Tween {
 class Exponential {
 public:
     static float In(float k) { return FloatExt::Approximately(k, 0.f) ? 0.f : std::pow(1024.f, k - 1.f); }
-    static float Out(float k) { return FloatExt::Approximately(k, 1.f) ? 1.f : 1.f - std::pow(2.f, -10.f * k); }
+    static float Out(float k) {
+        return FloatExt::Approximately(k, 1.f) ? 1.f : 1.f - std::pow(2.f, -10.f * k);
+    }
     static float InOut(float k) {
         if (FloatExt::Approximately(k, 0.f)) return 0.f;
         if (FloatExt::Approximately(k, 1.f)) return 1.f;

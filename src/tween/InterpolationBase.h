@@ -22,10 +22,16 @@ public:
     // the last play ends OnDone comes first, then OnLerp with exactly the end value.
     bool Run(float dt) {
         switch (Advance(dt)) {
-            case Step::Nothing: return false;
-            case Step::Gone: return true;
-            case Step::Value: OnLerp.Raise(Lerp()); return true;
-            case Step::Finished: Finish(); return true;
+            case Step::Nothing:
+                return false;
+            case Step::Gone:
+                return true;
+            case Step::Value:
+                OnLerp.Raise(Lerp());
+                return true;
+            case Step::Finished:
+                Finish();
+                return true;
         }
         return false;
     }

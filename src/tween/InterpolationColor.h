@@ -12,8 +12,8 @@ public:
 
     Platform::Color Lerp() const override {
         float c = Clamped();
-        return {_from.r + (_to.r - _from.r) * c, _from.g + (_to.g - _from.g) * c, _from.b + (_to.b - _from.b) * c,
-                _from.a + (_to.a - _from.a) * c};
+        return {_from.r + (_to.r - _from.r) * c, _from.g + (_to.g - _from.g) * c,
+                _from.b + (_to.b - _from.b) * c, _from.a + (_to.a - _from.a) * c};
     }
 };
 

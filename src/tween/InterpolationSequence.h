@@ -27,8 +27,8 @@ public:
         if (autoStart) Start();
     }
     template <typename... More>
-        requires(std::same_as<std::decay_t<More>, TInterpolation> && ...)
-    explicit InterpolationSequence(TInterpolation first, More&&... more)
+    requires(std::same_as<std::decay_t<More>, TInterpolation>&&...) explicit InterpolationSequence(
+        TInterpolation first, More&&... more)
         : InterpolationSequence(Steps{std::move(first), std::forward<More>(more)...}) {}
 
     // Steps completed (Cur) out of steps queued (Max); none until Start().
@@ -87,7 +87,7 @@ private:
 
     Generic::ZObservable<std::optional<CapacityData>> _progress;
     Steps _steps;
-    std::size_t _head = 0;    // the queue is the steps from _head up to _queued
+    std::size_t _head = 0;  // the queue is the steps from _head up to _queued
     std::size_t _queued = 0;
     ReplaceWatch _watch;
 };

@@ -12,7 +12,8 @@ public:
 
     Platform::Vec3 Lerp() const override {
         float c = Clamped();
-        return {_from.x + (_to.x - _from.x) * c, _from.y + (_to.y - _from.y) * c, _from.z + (_to.z - _from.z) * c};
+        return {_from.x + (_to.x - _from.x) * c, _from.y + (_to.y - _from.y) * c,
+                _from.z + (_to.z - _from.z) * c};
     }
 };
 

@@ -12,7 +12,8 @@ struct Timing {
     int repeat = 0;  // 0: once; n > 0: n more plays; negative: for ever
 
     Timing() = default;
-    Timing(float duration, float delay, Easing eas, int rep) : dur(duration), dly(delay), easing(eas), repeat(rep) {}
+    Timing(float duration, float delay, Easing eas, int rep)
+        : dur(duration), dly(delay), easing(eas), repeat(rep) {}
     Timing(float duration, Easing eas) : dur(duration), easing(eas) {}
     Timing(float duration, float delay, Easing eas) : dur(duration), dly(delay), easing(eas) {}
     explicit Timing(float duration) : dur(duration) {}

@@ -4,6 +4,8 @@
 
 namespace Zorvel::Tween {
 
-void RegisterTweenComponents(Platform::ComponentRegistry& registry) { registry.Add<Anim::ZAnimEvents>(); }
+void RegisterTweenComponents(Platform::ComponentRegistry& registry) {
+    registry.Add<Anim::ZAnimEvents>();
+}
 
 }  // namespace Zorvel::Tween

@@ -19,7 +19,8 @@ struct SwingListener {
 
 ZSmoothPingPong::ZSmoothPingPong(const InitOptions& initOptions, const PingPongOptions& options)
     : _options(options), _initOptions(initOptions) {
-    _smoother.emplace(Timing(options.Duration * 0.5f, initOptions.Delay), initOptions.Value, options.From, true);
+    _smoother.emplace(Timing(options.Duration * 0.5f, initOptions.Delay), initOptions.Value, options.From,
+                      true);
 }
 
 ZSmoothPingPong::ZSmoothPingPong(float initValue, const PingPongOptions& options)

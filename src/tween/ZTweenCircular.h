@@ -10,7 +10,7 @@ class ZTweenCircular {
 public:
     struct Options {
         float Radius = 0;
-        float Speed = 1;  // radians per second
+        float Speed = 1;         // radians per second
         Platform::Vec2 InitPos;  // the centre
     };
 

@@ -29,7 +29,8 @@ ZTweenFactory::FloatSequence ZTweenFactory::ShakeRotate(std::optional<ShakeRotat
     return FloatSequence(std::move(steps));
 }
 
-ZTweenFactory::Vec2Sequence ZTweenFactory::ShakeMove(Vec2 initPos, float duration, const std::vector<Vec2>& offsets) {
+ZTweenFactory::Vec2Sequence ZTweenFactory::ShakeMove(Vec2 initPos, float duration,
+                                                     const std::vector<Vec2>& offsets) {
     const Timing timing(duration);
     Vec2Sequence::Steps steps;
     Vec2 point = initPos;

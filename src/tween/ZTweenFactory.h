@@ -21,7 +21,7 @@ public:
     using FloatSequence = InterpolationSequence<InterpolationFloat, float>;
 
     struct PulseOptions {
-        Vec2 InitScale{1, 1};     // the rest scale
+        Vec2 InitScale{1, 1};      // the rest scale
         float ScaleDelta = 0.05f;  // added to both components at the peak
         float TimeMultiplier = 1;  // scales both step durations
         int Count = 1;

@@ -7,7 +7,8 @@
 using Zorvel::FloatExt;
 
 TEST(FloatExt, WrapAngleKeepsTheSignOfTheRemainder) {
-    const std::pair<float, float> cases[] = {{540, 180}, {270, -90}, {180, 180}, {-270, -270}, {-90, -90}, {725, 5}, {0, 0}};
+    const std::pair<float, float> cases[] = {{540, 180}, {270, -90}, {180, 180}, {-270, -270},
+                                             {-90, -90}, {725, 5},   {0, 0}};
     for (auto [angle, expected] : cases) EXPECT_FLOAT_EQ(FloatExt::WrapAngle(angle), expected) << angle;
 }
 

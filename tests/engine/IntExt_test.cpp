@@ -5,7 +5,8 @@
 using Zorvel::IntExt;
 
 TEST(IntExt, SecToStringDropsHours) {
-    const std::pair<int, const char*> cases[] = {{59, "0:59"}, {125, "2:05"}, {3600, "0:00"}, {3725, "2:05"}, {0, "0:00"}};
+    const std::pair<int, const char*> cases[] = {
+        {59, "0:59"}, {125, "2:05"}, {3600, "0:00"}, {3725, "2:05"}, {0, "0:00"}};
     for (auto [sec, text] : cases) EXPECT_EQ(IntExt::SecToString(sec), text) << sec;
 }
 

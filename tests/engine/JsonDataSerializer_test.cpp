@@ -39,14 +39,16 @@ TEST(JsonDataSerializer, SavesAndLoadsARecord) {
     saved.bgmOn = false;
     saved.lang = "de";
     ASSERT_TRUE(serializer.Save(saved, "settings.json"));
-    EXPECT_EQ(*Platform::ReadWholeFile(folder.Path() / "settings.json"), R"({"sfxOn":true,"bgmOn":false,"lang":"de"})");
+    EXPECT_EQ(*Platform::ReadWholeFile(folder.Path() / "settings.json"),
+              R"({"sfxOn":true,"bgmOn":false,"lang":"de"})");
     auto loaded = serializer.Load<Switches>("settings.json");
     ASSERT_TRUE(loaded.has_value());
     EXPECT_FALSE(loaded->bgmOn);
     EXPECT_EQ(loaded->lang, "de");
 
     ASSERT_TRUE(serializer.Save(saved, "settings.json", true));
-    EXPECT_NE(Platform::ReadWholeFile(folder.Path() / "settings.json")->find("\n  \"lang\": \"de\""), std::string::npos);
+    EXPECT_NE(Platform::ReadWholeFile(folder.Path() / "settings.json")->find("\n  \"lang\": \"de\""),
+              std::string::npos);
 
     serializer.Delete("settings.json");
     EXPECT_FALSE(serializer.Exists("settings.json"));

@@ -14,7 +14,8 @@ using Zorvel::ListExt;
 TEST(ListExt, MapFoldAndLoops) {
     std::vector<int> items{1, 2, 3};
     EXPECT_EQ(ListExt::Map(items, [](int i) { return i * 10; }), (std::vector<int>{10, 20, 30}));
-    EXPECT_EQ(ListExt::Fold(items, std::string(">"), [](const std::string& s, int i) { return s + std::to_string(i); }),
+    EXPECT_EQ(ListExt::Fold(items, std::string(">"),
+                            [](const std::string& s, int i) { return s + std::to_string(i); }),
               ">123");
 
     std::string visits;
@@ -52,10 +53,12 @@ TEST(ListExt, TryFindSkipsMatchesThatAreNone) {
     std::vector<std::shared_ptr<std::string>> items{nullptr, cheese};
     std::shared_ptr<std::string> found;
     bool missed = false;
-    ListExt::TryFind(items, [](const auto&) { return true; }, [&](const auto& item) { found = item; });
+    ListExt::TryFind(
+        items, [](const auto&) { return true; }, [&](const auto& item) { found = item; });
     EXPECT_EQ(found, cheese);
-    ListExt::TryFind(items, [](const auto& item) { return item == nullptr; }, [&](const auto&) { FAIL(); },
-                     [&] { missed = true; });
+    ListExt::TryFind(
+        items, [](const auto& item) { return item == nullptr; }, [&](const auto&) { FAIL(); },
+        [&] { missed = true; });
     EXPECT_TRUE(missed);
 }
 
@@ -65,7 +68,8 @@ TEST(ListExt, EditingHelpers) {
     EXPECT_EQ(items, (std::vector<int>{1, 3, 5}));
     EXPECT_FALSE(ListExt::AddIfNotExist(items, 7, [](int i) { return i == 3; }));
     EXPECT_TRUE(ListExt::AddIfNotExist(items, 7, [](int i) { return i == 9; }));
-    EXPECT_EQ(ListExt::Combine(items, std::vector<int>{8}, std::vector<int>{9}), (std::vector<int>{1, 3, 5, 7, 8, 9}));
+    EXPECT_EQ(ListExt::Combine(items, std::vector<int>{8}, std::vector<int>{9}),
+              (std::vector<int>{1, 3, 5, 7, 8, 9}));
     EXPECT_TRUE(ListExt::RemoveLast(items));
     std::vector<int> empty;
     EXPECT_FALSE(ListExt::RemoveLast(empty));

@@ -32,12 +32,14 @@ TEST(Assert, ReportsOnlyFailedChecksAndOnlyToAHandler) {
     Assert::Null(static_cast<int*>(nullptr), "silent");  // no handler: nothing happens
 
     std::vector<std::string> failures;
-    Assert::SetHandler([&](std::string_view message, const Platform::SceneObject*) { failures.emplace_back(message); });
+    Assert::SetHandler(
+        [&](std::string_view message, const Platform::SceneObject*) { failures.emplace_back(message); });
     Assert::Null(&value, "not none");
     Assert::Null(static_cast<int*>(nullptr), "Can't load Resources from path = x");
     Assert::If(false, "fine");
     Assert::If(true, "idx needs to be either 0 or 1");
     Assert::SetHandler(nullptr);
 
-    EXPECT_EQ(failures, (std::vector<std::string>{"Can't load Resources from path = x", "idx needs to be either 0 or 1"}));
+    EXPECT_EQ(failures, (std::vector<std::string>{"Can't load Resources from path = x",
+                                                  "idx needs to be either 0 or 1"}));
 }

@@ -16,7 +16,8 @@ namespace {
 struct Ui {
     TestSupport::TestWorld world;
     Platform::RectTransform& parent = world->CreateObject("panel").UseTransform<Platform::RectTransform>();
-    Platform::RectTransform& rt = world->CreateObject("box", &parent.Object()).UseTransform<Platform::RectTransform>();
+    Platform::RectTransform& rt =
+        world->CreateObject("box", &parent.Object()).UseTransform<Platform::RectTransform>();
     Ui() {
         parent.sizeDelta = {1000, 1000};
         rt.sizeDelta = {200, 100};
@@ -60,7 +61,8 @@ TEST(RectTransformExtensions, SizesKeepThePivotPoint) {
     EXPECT_EQ(RTE::Size(ui.rt), Vec2(100, 75));
 
     std::vector<std::string> failures;
-    Zorvel::Assert::SetHandler([&](std::string_view m, const Platform::SceneObject*) { failures.emplace_back(m); });
+    Zorvel::Assert::SetHandler(
+        [&](std::string_view m, const Platform::SceneObject*) { failures.emplace_back(m); });
     RTE::SetOneOfSize(ui.rt, 1, 33);
     RTE::SetOneOfSize(ui.rt, 2, 99);
     Zorvel::Assert::SetHandler(nullptr);
@@ -95,7 +97,8 @@ TEST(RectTransformExtensions, RotationsAndCopies) {
     EXPECT_GE(RTE::Rotation(ui.rt), 10);
     EXPECT_LE(RTE::Rotation(ui.rt), 20);
 
-    auto& other = ui.world->CreateObject("other", &ui.parent.Object()).UseTransform<Platform::RectTransform>();
+    auto& other =
+        ui.world->CreateObject("other", &ui.parent.Object()).UseTransform<Platform::RectTransform>();
     RTE::SetPos(ui.rt, {5, 6});
     RTE::SetScale(ui.rt, 2.f);
     RTE::Copy(other, ui.rt);

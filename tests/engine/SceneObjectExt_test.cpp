@@ -71,7 +71,8 @@ TEST(SceneObjectExt, ClonesKeepLocalPlacementAndTakeTheGivenName) {
 
     std::vector<Platform::SpriteRenderer*> list{&sr};
     int cloned = 0;
-    ComponentExt::CloneToParent<Platform::SpriteRenderer>(list, 2, [&](Platform::SpriteRenderer*) { ++cloned; });
+    ComponentExt::CloneToParent<Platform::SpriteRenderer>(list, 2,
+                                                          [&](Platform::SpriteRenderer*) { ++cloned; });
     EXPECT_EQ(list.size(), 3u);
     EXPECT_EQ(cloned, 2);
     EXPECT_EQ(list[2]->Object().Parent(), &tree.a);
@@ -104,7 +105,8 @@ TEST(SceneObjectExt, FindingComponents) {
     own->GetTransform().SetPosition({0, 9, 0});
     tree.a1x.GetTransform().SetPosition({3, 0, 0});
     tree.a2.GetTransform().SetPosition({-3, 0, 5});
-    EXPECT_EQ(ComponentExt::GetNearestDistance<Platform::SpriteRenderer>({own, deep, side}, {0, 0}), deep);  // tie: earliest
+    EXPECT_EQ(ComponentExt::GetNearestDistance<Platform::SpriteRenderer>({own, deep, side}, {0, 0}),
+              deep);  // tie: earliest
     EXPECT_EQ(ComponentExt::GetNearestDistance<Platform::SpriteRenderer>({}, {0, 0}), nullptr);
 }
 

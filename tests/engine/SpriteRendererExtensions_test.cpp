@@ -105,8 +105,10 @@ TEST(EventTriggerExt, TheSameCallbackIsRegisteredOnce) {
     auto& trigger = world->CreateObject("button").AddComponent<Platform::EventTrigger>();
     Listener listener;
     Platform::PointerCallbacks::Entry callback(&listener, &Listener::OnClick);
-    Zorvel::EventTriggerExt::AddEventTriggerListener(trigger, Platform::EventTriggerType::PointerClick, callback);
-    Zorvel::EventTriggerExt::AddEventTriggerListener(trigger, Platform::EventTriggerType::PointerClick, callback);
+    Zorvel::EventTriggerExt::AddEventTriggerListener(trigger, Platform::EventTriggerType::PointerClick,
+                                                     callback);
+    Zorvel::EventTriggerExt::AddEventTriggerListener(trigger, Platform::EventTriggerType::PointerClick,
+                                                     callback);
     ASSERT_EQ(trigger.triggers.size(), 1u);
     EXPECT_EQ(trigger.triggers[0].callback.Count(), 1u);
     trigger.OnPointerClick({});

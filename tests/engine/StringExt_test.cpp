@@ -24,15 +24,20 @@ TEST(StringExt, MatchesByComparisonType) {
         bool expected;
     };
     const Case cases[] = {
-        {"Mixing", "mixing", ComparisonType::Match, true},    {"Mixing", "mixin", ComparisonType::Match, false},
-        {"pepperoni", "pper", ComparisonType::Contain, true}, {"pepperoni", "PPER", ComparisonType::Contain, false},
+        {"Mixing", "mixing", ComparisonType::Match, true},
+        {"Mixing", "mixin", ComparisonType::Match, false},
+        {"pepperoni", "pper", ComparisonType::Contain, true},
+        {"pepperoni", "PPER", ComparisonType::Contain, false},
         {"flavors/cocoa", "flavors", ComparisonType::StartsWith, true},
         {"flavors/cocoa", "Flavors", ComparisonType::StartsWith, false},
-        {"cocoa.png", ".png", ComparisonType::EndsWith, true}, {"cocoa.png", ".PNG", ComparisonType::EndsWith, false},
-        {"a", "A", ComparisonType::NotEqual, false},           {"a", "b", ComparisonType::NotEqual, true},
+        {"cocoa.png", ".png", ComparisonType::EndsWith, true},
+        {"cocoa.png", ".PNG", ComparisonType::EndsWith, false},
+        {"a", "A", ComparisonType::NotEqual, false},
+        {"a", "b", ComparisonType::NotEqual, true},
         {"a", "a", static_cast<ComparisonType>(9), false},
     };
-    for (const auto& c : cases) EXPECT_EQ(StringExt::Matches(c.lhs, c.rhs, c.type), c.expected) << c.lhs << " " << c.rhs;
+    for (const auto& c : cases)
+        EXPECT_EQ(StringExt::Matches(c.lhs, c.rhs, c.type), c.expected) << c.lhs << " " << c.rhs;
     EXPECT_TRUE(StringExt::IsEqual("HeLLo", "hello"));
 }
 

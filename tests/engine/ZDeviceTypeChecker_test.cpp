@@ -33,7 +33,7 @@ TEST(ZDeviceTypeChecker, PhonesBySizeOrByLongScreens) {
         {2048, 1536, DpiFor(1536, 2048, 7.9f), ZDeviceType::Tablet},
         {1536, 2048, DpiFor(1536, 2048, 6.5f), ZDeviceType::Phone},  // 6.5 inches is still a phone
         {1536, 2048, DpiFor(1536, 2048, 6.6f), ZDeviceType::Tablet},
-        {1920, 1080, 96, ZDeviceType::Tablet},                       // a desktop monitor: large and 16:9
+        {1920, 1080, 96, ZDeviceType::Tablet},  // a desktop monitor: large and 16:9
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ZDeviceTypeChecker::GetDeviceType(c.width, c.height, c.dpi), c.expected)
@@ -42,7 +42,8 @@ TEST(ZDeviceTypeChecker, PhonesBySizeOrByLongScreens) {
 }
 
 TEST(ZDeviceTypeChecker, AScreenWithoutADensityIsAPhone) {
-    for (float dpi : {0.f, -1.f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+    for (float dpi :
+         {0.f, -1.f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
         EXPECT_EQ(ZDeviceTypeChecker::GetDeviceType(2048, 1536, dpi), ZDeviceType::Phone) << dpi;
     }
     EXPECT_EQ(ZDeviceTypeChecker::GetDeviceType(0, 0, 300), ZDeviceType::Phone);

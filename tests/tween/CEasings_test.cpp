@@ -108,18 +108,23 @@ TEST(CEasings, DispatchesEveryKindToItsCurve) {
         Curve curve;
     };
     const Case cases[] = {
-        {Easing::InQuad, Quadratic::In},     {Easing::OutQuad, Quadratic::Out},   {Easing::InOutQuad, Quadratic::InOut},
-        {Easing::InCubic, Cubic::In},        {Easing::OutCubic, Cubic::Out},      {Easing::InOutCubic, Cubic::InOut},
-        {Easing::InQuart, Quartic::In},      {Easing::OutQuart, Quartic::Out},    {Easing::InOutQuart, Quartic::InOut},
-        {Easing::InExpo, Exponential::In},   {Easing::OutExpo, Exponential::Out}, {Easing::InOutExpo, Exponential::InOut},
-        {Easing::InCirc, Circular::In},      {Easing::OutCirc, Circular::Out},    {Easing::InOutCirc, Circular::InOut},
-        {Easing::InQuint, Quintic::In},      {Easing::OutQuint, Quintic::Out},    {Easing::InOutQuint, Quintic::InOut},
-        {Easing::InBounce, Bounce::In},      {Easing::OutBounce, Bounce::Out},    {Easing::InOutBounce, Bounce::InOut},
-        {Easing::InBack, Back::In},          {Easing::OutBack, Back::Out},        {Easing::InOutBack, Back::InOut},
+        {Easing::InQuad, Quadratic::In},       {Easing::OutQuad, Quadratic::Out},
+        {Easing::InOutQuad, Quadratic::InOut}, {Easing::InCubic, Cubic::In},
+        {Easing::OutCubic, Cubic::Out},        {Easing::InOutCubic, Cubic::InOut},
+        {Easing::InQuart, Quartic::In},        {Easing::OutQuart, Quartic::Out},
+        {Easing::InOutQuart, Quartic::InOut},  {Easing::InExpo, Exponential::In},
+        {Easing::OutExpo, Exponential::Out},   {Easing::InOutExpo, Exponential::InOut},
+        {Easing::InCirc, Circular::In},        {Easing::OutCirc, Circular::Out},
+        {Easing::InOutCirc, Circular::InOut},  {Easing::InQuint, Quintic::In},
+        {Easing::OutQuint, Quintic::Out},      {Easing::InOutQuint, Quintic::InOut},
+        {Easing::InBounce, Bounce::In},        {Easing::OutBounce, Bounce::Out},
+        {Easing::InOutBounce, Bounce::InOut},  {Easing::InBack, Back::In},
+        {Easing::OutBack, Back::Out},          {Easing::InOutBack, Back::InOut},
     };
     for (const auto& c : cases) {
         for (float t : {0.2f, 0.45f, 0.8f}) {
-            EXPECT_FLOAT_EQ(CEasings::GetEasing(t, c.kind), c.curve(t)) << static_cast<int>(c.kind) << " at " << t;
+            EXPECT_FLOAT_EQ(CEasings::GetEasing(t, c.kind), c.curve(t))
+                << static_cast<int>(c.kind) << " at " << t;
         }
     }
 }

@@ -45,8 +45,8 @@ TEST(InterpolationSequence, HandsOverBetweenStepsWithOneQuietFrame) {
     }
     using F = std::vector<std::string>;
     const std::vector<F> expected = {
-        {"50"}, {"100"}, {"100"},  // the first step, its end value reported twice
-        {"1/2"},                   // removed: nothing moves
+        {"50"},  {"100"}, {"100"},  // the first step, its end value reported twice
+        {"1/2"},                    // removed: nothing moves
         {"150"}, {"200"}, {"200"}, {"2/2", "done"},
     };
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(frames[i], expected[i]) << "frame " << i;

@@ -42,7 +42,8 @@ TEST(Interpolation, ReportsDoneBeforeTheFinalValue) {
     Recorder rec;
     rec.Attach(tw);
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(tw.Run(0.25f));
-    EXPECT_EQ(rec.Take(), (Events{"lerp 2.5", "lerp 5", "lerp 7.5", "lerp 10"}));  // elapsed exactly 1 still plays
+    EXPECT_EQ(rec.Take(),
+              (Events{"lerp 2.5", "lerp 5", "lerp 7.5", "lerp 10"}));  // elapsed exactly 1 still plays
     EXPECT_TRUE(tw.Run(0.25f));
     EXPECT_EQ(rec.Take(), (Events{"done", "lerp 10"}));
     EXPECT_EQ(tw.Percent().Value(), 100);
@@ -84,8 +85,8 @@ TEST(Interpolation, RepeatsRestartFromTheStartValue) {
     int frames = 0;
     while (tw.Run(0.5f)) ++frames;
     // Three plays of two values each; each boundary frame reports the start value again.
-    EXPECT_EQ(rec.Take(), (Events{"lerp 5", "lerp 10", "lerp 0", "lerp 5", "lerp 10", "lerp 0", "lerp 5", "lerp 10",
-                                  "done", "lerp 10"}));
+    EXPECT_EQ(rec.Take(), (Events{"lerp 5", "lerp 10", "lerp 0", "lerp 5", "lerp 10", "lerp 0", "lerp 5",
+                                  "lerp 10", "done", "lerp 10"}));
     EXPECT_EQ(frames, 9);
 }
 

@@ -90,11 +90,11 @@ TEST(ZSmoothPingPong, EasesInSwingsAndEasesBackToRest) {
     trace.AttachValuesAndDone(smooth);
     for (int i = 0; i < 16; ++i) smooth.Update(0.25f);
     EXPECT_EQ(trace.events, (Events{
-                                "-5", "-10", "-10",                     // ease-in over half a leg
-                                "-5", "0", "5", "10", "10", "10",       // first leg, then the turn
-                                "5", "0", "-5", "-10", "-10", "-10",    // second leg; the swing ends...
-                                "-5",                                   // ...and the ease-out starts at once
-                                "0", "done", "0",                       // OnDone before the final value
+                                "-5", "-10",  "-10",                       // ease-in over half a leg
+                                "-5", "0",    "5",   "10",  "10",  "10",   // first leg, then the turn
+                                "5",  "0",    "-5",  "-10", "-10", "-10",  // second leg; the swing ends...
+                                "-5",               // ...and the ease-out starts at once
+                                "0",  "done", "0",  // OnDone before the final value
                             }));
 }
 

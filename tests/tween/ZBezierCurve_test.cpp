@@ -20,7 +20,8 @@ struct Trace {
     void Attach(ZBezierCurve& curve) {
         curve.OnStart.Add([this] { events.push_back("start"); });
         curve.OnDone.Add([this] { events.push_back("done"); });
-        curve.Time.Add([this](float t) { events.push_back("t" + std::to_string(static_cast<int>(t * 100))); });
+        curve.Time.Add(
+            [this](float t) { events.push_back("t" + std::to_string(static_cast<int>(t * 100))); });
         curve.Cur.Add([this](Vec2 p) {
             positions.push_back(p);
             events.push_back("pos");
@@ -50,7 +51,8 @@ TEST(ZBezierCurve, EndsOnTheExactEndPointAfterTimeOne) {
     EXPECT_TRUE(curve.Update(0.25f));
     EXPECT_FALSE(curve.Update(0.25f));
     EXPECT_FALSE(curve.Update(0.25f));
-    EXPECT_EQ(trace.events, (std::vector<std::string>{"start", "t50", "pos", "t100", "pos", "t100", "pos", "done"}));
+    EXPECT_EQ(trace.events,
+              (std::vector<std::string>{"start", "t50", "pos", "t100", "pos", "t100", "pos", "done"}));
     EXPECT_EQ(trace.positions.back(), Vec2(4, 0));
 }
 

@@ -87,7 +87,9 @@ TEST(ZTweenFactory, ShakeMoveOffsetsFollowOnFromEachOther) {
     shake.OnDone.Add([&] { ++done; });
     while (shake.Update(0.03f)) {
     }
-    auto visited = [&](Vec2 p) { return std::find(positions.begin(), positions.end(), p) != positions.end(); };
+    auto visited = [&](Vec2 p) {
+        return std::find(positions.begin(), positions.end(), p) != positions.end();
+    };
     EXPECT_TRUE(visited({1, 0}));
     EXPECT_TRUE(visited({1, 1}));
     EXPECT_EQ(positions.back(), Vec2(0, 0));

@@ -17,7 +17,8 @@ struct AnimationEvent {
 // timed events (kept in time order).
 class AnimationClip {
 public:
-    AnimationClip(std::string name, float length, bool loop) : name_(std::move(name)), length_(length), loop_(loop) {}
+    AnimationClip(std::string name, float length, bool loop)
+        : name_(std::move(name)), length_(length), loop_(loop) {}
 
     const std::string& Name() const { return name_; }
     float Length() const { return length_; }

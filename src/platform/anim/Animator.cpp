@@ -15,7 +15,8 @@ void Animator::Awake() {
 void Animator::BuildClips() {
     if (built_) return;
     built_ = true;
-    for (const auto& state : states) clips_.push_back(std::make_shared<AnimationClip>(state.name, state.length, state.loop));
+    for (const auto& state : states)
+        clips_.push_back(std::make_shared<AnimationClip>(state.name, state.length, state.loop));
 }
 
 const std::vector<std::shared_ptr<AnimationClip>>& Animator::Clips() {
@@ -41,9 +42,13 @@ const std::string& Animator::CurrentStateName() const {
     return current_ ? current_->Name() : none;
 }
 
-bool Animator::IsPlaying() const { return current_ && !ended_; }
+bool Animator::IsPlaying() const {
+    return current_ && !ended_;
+}
 
-void Animator::Update(float dt) { Advance(dt); }
+void Animator::Update(float dt) {
+    Advance(dt);
+}
 
 void Animator::Advance(float dt) {
     if (!current_ || ended_) return;
