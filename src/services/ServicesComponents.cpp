@@ -1,9 +1,17 @@
 #include "services/ServicesComponents.h"
 
 #include "services/KPAnalyticsSystem.h"
+#include "services/KPSettings.h"
 #include "services/KivAnalyticsProvider.h"
 #include "services/KivAnalyticsSystem.h"
+#include "services/KivHudRateUs.h"
+#include "services/KivIntroController.h"
 #include "services/KivReviewSystem.h"
+#include "services/KivSceneLoader.h"
+#include "services/KivSettings.h"
+#include "services/KivSettingsBtnLanguage.h"
+#include "services/KivSettingsBtnToggle.h"
+#include "services/KivSettingsView.h"
 
 namespace Kiv {
 
@@ -12,6 +20,14 @@ void RegisterServicesComponents(Platform::ComponentRegistry& registry) {
     registry.Add<KPAnalyticsSystem>();
     registry.Add<KivAnalyticsProvider>();
     registry.Add<KivReviewSystem>();
+    registry.Add<KivHudRateUs>();
+    registry.Add<KivSettings>();
+    registry.Add<KPSettings>();
+    registry.Add<KivSettingsView>();
+    registry.Add<KivSettingsBtnToggle>();
+    registry.Add<KivSettingsBtnLanguage>();
+    registry.Add<KivIntroController>();
+    registry.Add<KivSceneLoader>();
 }
 
 }  // namespace Kiv

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/CallbackList.h"
+#include "input/ZTappableUI.h"
+#include "tween/ZSmoothPingPong.h"
+
+namespace Kiv {
+
+// The rate-us button: it wobbles now and then to draw attention and, when tapped, opens the app's page
+// in the platform's store. Pressing stops the wobble at once; every release starts it again.
+class KivHudRateUs : public Zorvel::UI::ZTappableUI {
+    PLATFORM_COMPONENT(KivHudRateUs, Zorvel::UI::ZTappableUI)
+
+    static constexpr float kMinDelay = 1;
+    static constexpr float kMaxDelay = 3;
+    static constexpr float kSwingDuration = 0.4f;
+    static constexpr int kSwingCount = 2;
+
+    // Raised with the address just before it is opened.
+    CallbackList<std::string> OnOpen;
+    // Degrees either way.
+    float shakeRotation = 5;
+
+    static void Fields(Platform::FieldList<KivHudRateUs>& f) { f.Add("shakeRotation", &KivHudRateUs::shakeRotation); }
+
+    void InitTappable(Platform::Camera* c) override;
+    void Shake();
+    // The owner calls this every frame.
+    void UpdateBtn(float dt);
+
+    bool IsWobbling() const { return _pingPong.has_value(); }
+
+private:
+    void Open();
+
+    std::optional<Zorvel::Tween::ZSmoothPingPong> _pingPong;
+};
+
+}  // namespace Kiv
