@@ -4,7 +4,7 @@
 #include "ui/ZLocale.h"
 #include "ui/ZLocaleSystem.h"
 
-namespace Zorvel::UI {
+namespace Zorvel {
 
 void RegisterUiComponents(Platform::ComponentRegistry& registry) {
     registry.Add<ZLocale>();
@@ -12,4 +12,4 @@ void RegisterUiComponents(Platform::ComponentRegistry& registry) {
     registry.Add<Kiv::KivLocaleText>();
 }
 
-}  // namespace Zorvel::UI
+}  // namespace Zorvel
