@@ -38,7 +38,13 @@ function(pizza_test_suite layer)
         target_link_libraries(${exe} PRIVATE ${layer} ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
         target_compile_definitions(${exe} PRIVATE
             PIZZA_SOURCE_DIR="${PROJECT_SOURCE_DIR}" PIZZA_BINARY_DIR="${PROJECT_BINARY_DIR}")
-        gtest_discover_tests(${exe} PROPERTIES LABELS ${kind} DISCOVERY_TIMEOUT 60
-            WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+        set(environment "")
+        if(kind STREQUAL render)
+            # Mesa's software driver keeps a few allocations that LeakSanitizer can only report from an
+            # unloaded module, where no suppression can name it; leaks are checked by the other suites.
+            set(environment "ASAN_OPTIONS=detect_leaks=0")
+        endif()
+        gtest_discover_tests(${exe} PROPERTIES LABELS ${kind} ENVIRONMENT "${environment}"
+            DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
     endforeach()
 endfunction()

@@ -1,5 +1,11 @@
 #pragma once
 
+// A watch holds the address of a local only while a raise runs: either the callbacks fire it (and it
+// lets go) or it is disarmed before RaiseWatched returns. GCC cannot see that and warns where Arm is
+// inlined.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdangling-pointer"
+
 namespace Zorvel::Tween {
 
 // Tells a running update that the object it belongs to was destroyed or overwritten by one of the
@@ -29,10 +35,6 @@ private:
 
 // Raises list with args; false when a callback destroyed or overwrote the object that owns watch, in
 // which case the caller must return at once.
-// The watch holds the address of a local only while the raise runs: either the callbacks fire it (and
-// it lets go) or it is disarmed before returning. GCC cannot see that.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdangling-pointer"
 template <typename List, typename... Args>
 bool RaiseWatched(ReplaceWatch& watch, const List& list, const Args&... args) {
     bool replaced = false;
@@ -42,6 +44,7 @@ bool RaiseWatched(ReplaceWatch& watch, const List& list, const Args&... args) {
     watch.Disarm();
     return true;
 }
-#pragma GCC diagnostic pop
 
 }  // namespace Zorvel::Tween
+
+#pragma GCC diagnostic pop
