@@ -1,0 +1,157 @@
+#include "pizza/KPMoreGames.h"
+
+#include "engine/ISceneStarter.h"
+#include "engine/TransformExt.h"
+#include "engine/ZEngine.h"
+#include "platform/app/Runtime.h"
+#include "platform/app/UrlOpener.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "services/KivAnalyticsSystem.h"
+#include "ui/KivPlatformChecker.h"
+#include "ui/KivPlatformDependentString.h"
+#include "ui/ZLocaleSystem.h"
+
+namespace Kiv::Pizza {
+
+namespace {
+
+// The wiggle: rest 1.5 s, then a gentle swing of four 0.2 s legs between -2 and 2 degrees.
+constexpr float WiggleDelay = 1.5f;
+constexpr float WiggleAngle = 2;
+constexpr float WiggleLeg = 0.2f;
+constexpr int WiggleLegs = 4;
+
+}  // namespace
+
+std::string KPMoreGames::AppModel::Url() const {
+    KivPlatformDependentString url(iosUrl, googleUrl, amazonUrl);
+    return url.Get();
+}
+
+KPMoreGames::~KPMoreGames() {
+    ReleaseLocale();
+}
+
+void KPMoreGames::OnDestroy() {
+    ReleaseLocale();
+}
+
+const KPMoreGames::AppModel* KPMoreGames::CurModel() const {
+    if (_curModelIdx < 0 || _curModelIdx >= static_cast<int>(models.size())) return nullptr;
+    return &models[static_cast<std::size_t>(_curModelIdx)];
+}
+
+KPMoreGames& KPMoreGames::Init(Zorvel::Core::ISceneStarter& sceneStarter) {
+    if (Zorvel::Core::ZEngine* engine = sceneStarter.Engine()) {
+        _analytics = engine->GetSystem<KivAnalyticsSystem>();
+        ReleaseLocale();
+        _locale = engine->GetSystem<Zorvel::ZLocaleSystem>();
+        if (_locale) _locale->SelectedLang().Subscribe({this, &KPMoreGames::OnChangeLang});
+    }
+    _rt = dynamic_cast<Platform::RectTransform*>(&GetTransform());
+    SetPos(hidePos);
+    Object().SetActive(false);
+    if (txtNotice) txtNotice->Object().SetActive(KivPlatformChecker().IsGoogle());
+    ScheduleAutoNext();
+    return *this;
+}
+
+void KPMoreGames::Show(bool flag, std::function<void()> onDone) {
+    if (flag) {
+        Object().SetActive(true);
+        Render();
+    }
+    Platform::Vec2 from = flag ? hidePos : showPos;
+    Platform::Vec2 to = flag ? showPos : hidePos;
+    _bezier.emplace(from, to, (from + to) * 0.5f + controlPos, durationMove);
+    _bezier->Cur += [this](Platform::Vec2 pos) { SetPos(pos); };
+    _bezier->OnDone += [this, flag, onDone = std::move(onDone)] {
+        _bezier.reset();
+        Object().SetActive(flag);
+        if (flag) Shake();
+        if (onDone) onDone();
+    };
+}
+
+void KPMoreGames::OnPointerClick(const Platform::PointerEventData&) {
+    const AppModel* model = CurModel();
+    if (!model) return;
+    if (_analytics) _analytics->SendTapEvent("more_games_" + model->id);
+    Platform::Runtime* world = Object().World();
+    if (!world) world = Platform::Runtime::Current();
+    if (world) Platform::UrlOpener::Of(*world).Open(model->Url());
+    SetNextModel();
+}
+
+void KPMoreGames::Update(float dt) {
+    if (_bezier) _bezier->Update(dt);
+    if (_twShake) _twShake->Update(dt);
+    if (_delayer) _delayer->UpdateTimer(dt);
+    if (_twFade) _twFade->Run(dt);
+}
+
+void KPMoreGames::Render() {
+    const AppModel* model = CurModel();
+    if (!model) return;
+    RefreshDesc();
+    if (imgIcon) imgIcon->sprite = model->sprite;
+    SetAlpha(0);
+    _twFade.emplace(0.f, 1.f, durationFade);
+    _twFade->OnLerp += [this](float a) { SetAlpha(a); };
+    _twFade->OnDone += [this] { _twFade.reset(); };
+}
+
+void KPMoreGames::RefreshDesc() {
+    const AppModel* model = CurModel();
+    if (!model || !txtDesc) return;
+    std::optional<std::string> localised = _locale ? _locale->GetText(model->desc) : std::nullopt;
+    txtDesc->text = localised.value_or(model->desc);
+}
+
+void KPMoreGames::SetNextModel() {
+    if (models.empty()) return;
+    _curModelIdx = (_curModelIdx + 1) % static_cast<int>(models.size());
+    Render();
+    ScheduleAutoNext();
+}
+
+void KPMoreGames::ScheduleAutoNext() {
+    _delayer.emplace(delayShowNext);
+    // The timer lets go of itself before its end callback, so the callback may replace it.
+    _delayer->OnDone += [this] { SetNextModel(); };
+}
+
+void KPMoreGames::Shake() {
+    Zorvel::Tween::PingPongOptions options;
+    options.From = -WiggleAngle;
+    options.To = WiggleAngle;
+    options.Duration = WiggleLeg;
+    options.Count = WiggleLegs;
+    _twShake.emplace(Zorvel::Tween::ZSmoothPingPong::InitOptions{WiggleDelay, 0.f}, options);
+    _twShake->Current +=
+        [this](float degrees) { Zorvel::TransformExt::SetRotation(GetTransform(), degrees); };
+    _twShake->OnDone += [this] { Shake(); };
+}
+
+void KPMoreGames::SetAlpha(float alpha) {
+    if (imgIcon) imgIcon->color.a = alpha;
+    if (txtDesc) txtDesc->color.a = alpha;
+}
+
+void KPMoreGames::SetPos(Platform::Vec2 pos) {
+    if (_rt) _rt->anchoredPosition = pos;
+}
+
+void KPMoreGames::OnChangeLang(std::string) {
+    RefreshDesc();
+}
+
+void KPMoreGames::ReleaseLocale() {
+    if (_locale) _locale->SelectedLang().Unsubscribe({this, &KPMoreGames::OnChangeLang});
+    _locale = nullptr;
+}
+
+}  // namespace Kiv::Pizza
