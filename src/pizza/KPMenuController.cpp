@@ -5,6 +5,7 @@
 #include "engine/ISceneStarter.h"
 #include "engine/ZCoreExt.h"
 #include "engine/ZEngine.h"
+#include "engine/ZParticlePool.h"
 #include "engine/ZTaskQueue.h"
 #include "pizza/Constants.h"
 #include "pizza/KPMenuScreenMain.h"
@@ -29,6 +30,7 @@ void KPMenuController::InitSceneController(Zorvel::Core::ISceneStarter& sceneSta
         if (auto* audio = engine->GetSystem<Zorvel::Audio::ZAudioSystem>())
             _sfx = audio->GetManager<Zorvel::Audio::ZSfxManager>();
     }
+    _particlePool = sceneStarter.GetController<Zorvel::TwoDee::ZParticlePool>();
     InitLabels();
     if (screenMain) screenMain->InitScreen(*this);
     if (btnRateUs) {

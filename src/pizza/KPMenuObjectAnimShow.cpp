@@ -2,6 +2,7 @@
 
 #include "engine/SpriteRendererExtensions.h"
 #include "engine/TransformExt.h"
+#include "engine/ZParticlePool.h"
 #include "pizza/KPMenuController.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -50,6 +51,8 @@ void KPMenuObjectAnimShow::Place(float t) {
 void KPMenuObjectAnimShow::Land() {
     Place(1);
     if (_controller) {
+        if (auto* pool = _controller->ParticlePool(); pool && !particle.empty())
+            pool->Activate(particle, Vec3(_landing, GetTransform().Position().z));
         _controller->PlaySound(sfxDone);
     }
     // Dropping the flight inside its own end callback is safe: the interpolation notices and stops.
