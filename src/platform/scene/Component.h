@@ -51,7 +51,9 @@ public:
     bool enabled = true;
 
     template <typename T>
-    T* GetComponent() const;
+    T* GetComponent() const {
+        return FindComponentOn<T>(object_);
+    }
 
 private:
     friend class SceneObject;

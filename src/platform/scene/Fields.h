@@ -276,8 +276,16 @@ struct FieldCodec<SceneObject*> {
 };
 
 std::string MissingComponentText(std::string_view typeName);
+// The components of an object, for templates that cannot see the whole scene object.
+const std::vector<std::unique_ptr<Component>>& ComponentsOf(const SceneObject& object);
+
 template <typename T>
-T* FindComponentOn(SceneObject* object);
+T* FindComponentOn(SceneObject* object) {
+    if (!object) return nullptr;
+    for (const auto& c : ComponentsOf(*object))
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+}
 
 template <typename T>
     requires std::derived_from<T, Component>

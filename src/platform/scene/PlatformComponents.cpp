@@ -1,3 +1,4 @@
+#include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/events/BoxCollider2D.h"
 #include "platform/events/CircleCollider2D.h"
@@ -35,6 +36,7 @@ void RegisterPlatformComponents(ComponentRegistry& registry) {
     registry.Add<Button>();
     registry.Add<AudioSource>();
     registry.Add<ParticleEffect>();
+    registry.Add<Animator>();
 }
 
 }  // namespace Platform

@@ -165,6 +165,10 @@ Transform& Component::GetTransform() const { return object_->GetTransform(); }
 
 bool Component::IsActiveAndEnabled() const { return enabled && object_ && object_->IsActiveInHierarchy(); }
 
+const std::vector<std::unique_ptr<Component>>& ComponentsOf(const SceneObject& object) {
+    return object.Components();
+}
+
 std::string ObjectPath(const SceneObject* object) { return object ? object->Path() : std::string(); }
 
 std::string ComponentPath(const Component* component) {

@@ -101,16 +101,6 @@ private:
 };
 
 template <typename T>
-T* FindComponentOn(SceneObject* object) {
-    return object ? object->GetComponent<T>() : nullptr;
-}
-
-template <typename T>
-T* Component::GetComponent() const {
-    return object_->GetComponent<T>();
-}
-
-template <typename T>
     requires std::derived_from<T, Transform>
 T& SceneObject::UseTransform() {
     if (auto* existing = dynamic_cast<T*>(transform_)) return *existing;
