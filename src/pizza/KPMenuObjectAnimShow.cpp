@@ -37,6 +37,11 @@ void KPMenuObjectAnimShow::InitAnim(KPMenuController& controller) {
     _tw.emplace(0.f, 1.f, duration, delay);
     _tw->OnLerp += [this](float v) { Place(v); };
     _tw->OnDone += [this] { Land(); };
+    if (delay > 0) {
+        _tw->OnStart += [this] { _controller->PlaySound(sfxStart); };
+    } else {
+        controller.PlaySound(sfxStart);
+    }
 }
 
 void KPMenuObjectAnimShow::UpdateAnim(float dt) {

@@ -33,6 +33,8 @@ class KPMenuObjectAnimShow : public Platform::Component {
     // Viewport point (0..1 on each axis) where the flight starts.
     Platform::Vec2 screenAnchor{0.5f, 0.5f};
     std::string sfxDone;
+    // Sound when the flight starts (after the delay); none when empty.
+    std::string sfxStart;
 
     static void Fields(Platform::FieldList<KPMenuObjectAnimShow>& f) {
         f.Add("delay", &KPMenuObjectAnimShow::delay);
@@ -41,6 +43,7 @@ class KPMenuObjectAnimShow : public Platform::Component {
         f.Add("particle", &KPMenuObjectAnimShow::particle);
         f.Add("screenAnchor", &KPMenuObjectAnimShow::screenAnchor);
         f.Add("sfxDone", &KPMenuObjectAnimShow::sfxDone);
+        f.Add("sfxStart", &KPMenuObjectAnimShow::sfxStart);
     }
 
     // Computes the flight once, puts the picture at its start and starts the flight.
