@@ -1,8 +1,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "platform/events/CircleCollider2D.h"
 #include "platform/events/EventTrigger.h"
+#include "platform/render/DrawOrder.h"
 #include "platform/render/SortingGroup.h"
 #include "platform/support/PointerScene.h"
 #include "platform/ui/Button.h"
@@ -168,6 +171,53 @@ TEST_F(EventSystemTest, TheTopmostEnabledColliderByDrawingOrderIsHit) {
     under.GetComponent<BoxCollider2D>()->enabled = false;
     grouped.SetActive(false);
     EXPECT_EQ(hitName(), "none");
+}
+
+TEST_F(EventSystemTest, TheHitAgreesWithTheRenderersDrawingOrder) {
+    // Thirty boxes over the origin, some inside nested sorting groups, with sorting orders from a fixed
+    // seed: the press must land on the one the renderer draws last.
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> order(-3, 3), pick(0, 3);
+    std::vector<SceneObject*> parents{nullptr};
+    for (int i = 0; i < 30; ++i) {
+        SceneObject* parent = parents[static_cast<std::size_t>(pick(random)) % parents.size()];
+        SceneObject& box = Box("box" + std::to_string(i), {0, 0}, {2, 2}, order(random), parent);
+        if (i % 5 == 0) {
+            box.AddComponent<SortingGroup>().sortingOrder = order(random);
+            parents.push_back(&box);
+        }
+    }
+    for (int round = 0; round < 3; ++round) {
+        DrawOrder drawOrder(*world);
+        SceneObject* expected = nullptr;
+        for (Collider2D* c : Collider2D::All()) {
+            if (!c->IsActiveAndEnabled() || c->Object().World() != &*world) continue;
+            if (!expected || drawOrder.KeyOf(c->Object()) > drawOrder.KeyOf(*expected)) expected = &c->Object();
+        }
+        PointerHit hit = events.Raycaster().Raycast(ToScreen({0, 0}));
+        EXPECT_EQ(hit.object, expected) << "round " << round;
+        expected->GetComponent<BoxCollider2D>()->enabled = false;  // and the next one down
+    }
+}
+
+TEST_F(EventSystemTest, EachCameraSeesThePressesInItsViewport) {
+    SceneObject& far = Box("far", {100, 0});
+    SceneObject& near = Box("near", {0, 0});
+    SceneObject& second = world->CreateObject("Camera2");
+    second.GetTransform().SetLocalPosition({100, 0, -10});
+    auto& right = second.AddComponent<Camera>();
+    right.rect = {0.5f, 0, 0.5f, 1};
+    right.depth = 1;
+    PointerHit hit = events.Raycaster().Raycast({1440, 540});
+    EXPECT_EQ(hit.object, &far);
+    EXPECT_EQ(hit.camera, &right);
+    hit = events.Raycaster().Raycast({960 - 30, 540});
+    EXPECT_EQ(hit.object, &near);
+    EXPECT_EQ(hit.camera, camera);
+    hit = events.Raycaster().Raycast({980, 540});
+    EXPECT_EQ(hit.object, nullptr) << "the right half shows the world around (100, 0) only";
+    right.clearFlags = CameraClearFlags::Nothing;
+    EXPECT_EQ(events.Raycaster().Raycast({980, 540}).object, &near) << "unless it draws over the other";
 }
 
 TEST_F(EventSystemTest, CollidersFollowTheirTransform) {

@@ -7,12 +7,16 @@
 
 namespace Platform {
 
-bool BoxCollider2D::OverlapPoint(Vec2 worldPoint) const {
-    Affine2D toWorld = GetTransform().LocalToWorld();
+bool BoxCollider2D::OverlapPointThrough(const Affine2D& localToWorld, Vec2 worldPoint) const {
     // A shape squashed to nothing covers nothing.
-    if (std::fabs(toWorld.Determinant()) < 1e-12f) return false;
-    Vec2 local = toWorld.Inverse().Apply(worldPoint) - offset;
+    if (std::fabs(localToWorld.Determinant()) < 1e-12f) return false;
+    Vec2 local = localToWorld.Inverse().Apply(worldPoint) - offset;
     return std::fabs(local.x) <= size.x * 0.5f && std::fabs(local.y) <= size.y * 0.5f;
+}
+
+// Sums of absolute values bound the lengths from above without square roots.
+float BoxCollider2D::LocalReach() const {
+    return std::fabs(offset.x) + std::fabs(offset.y) + (std::fabs(size.x) + std::fabs(size.y)) * 0.5f;
 }
 
 Bounds BoxCollider2D::Bounds() const {

@@ -12,7 +12,8 @@ class BoxCollider2D : public Collider2D {
 
     Vec2 size{1, 1};
 
-    bool OverlapPoint(Vec2 worldPoint) const override;
+    bool OverlapPointThrough(const Affine2D& localToWorld, Vec2 worldPoint) const override;
+    float LocalReach() const override;
     Platform::Bounds Bounds() const override;
 };
 

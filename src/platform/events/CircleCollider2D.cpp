@@ -14,12 +14,13 @@ float CircleCollider2D::WorldRadius() const {
     return radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
 }
 
-bool CircleCollider2D::OverlapPoint(Vec2 worldPoint) const {
-    Affine2D toWorld = GetTransform().LocalToWorld();
-    Vec2 scale = toWorld.ScaleXY();
+bool CircleCollider2D::OverlapPointThrough(const Affine2D& localToWorld, Vec2 worldPoint) const {
+    Vec2 scale = localToWorld.ScaleXY();
     float r = radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
-    return (worldPoint - toWorld.Apply(offset)).SqrLength() <= r * r;
+    return (worldPoint - localToWorld.Apply(offset)).SqrLength() <= r * r;
 }
+
+float CircleCollider2D::LocalReach() const { return std::fabs(offset.x) + std::fabs(offset.y) + std::fabs(radius); }
 
 Bounds CircleCollider2D::Bounds() const {
     float r = WorldRadius();

@@ -15,7 +15,8 @@ class CircleCollider2D : public Collider2D {
 
     Vec2 WorldCenter() const;
     float WorldRadius() const;
-    bool OverlapPoint(Vec2 worldPoint) const override;
+    bool OverlapPointThrough(const Affine2D& localToWorld, Vec2 worldPoint) const override;
+    float LocalReach() const override;
     Platform::Bounds Bounds() const override;
 };
 

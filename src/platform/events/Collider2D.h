@@ -1,8 +1,9 @@
 #pragma once
 
-#include <cstddef>
 #include <vector>
 
+#include "platform/core/InstanceList.h"
+#include "platform/math/Affine2D.h"
 #include "platform/math/Vec.h"
 #include "platform/render/Bounds.h"
 #include "platform/scene/Component.h"
@@ -19,19 +20,20 @@ class Collider2D : public Component {
 
     Vec2 offset{};
 
-    Collider2D();
-    ~Collider2D() override;
-
     // Whether the world point lies inside the shape (the edge counts as inside).
-    virtual bool OverlapPoint(Vec2 worldPoint) const = 0;
+    bool OverlapPoint(Vec2 worldPoint) const;
+    // The same, with the object's local-to-world matrix already at hand.
+    virtual bool OverlapPointThrough(const Affine2D& localToWorld, Vec2 worldPoint) const = 0;
+    // A bound on how far the shape reaches from the object's origin, in the object's own units.
+    virtual float LocalReach() const = 0;
     // The world box around the shape.
     virtual Platform::Bounds Bounds() const = 0;
 
     // Every collider that exists now, in no particular order; the event system filters them by world.
-    static const std::vector<Collider2D*>& All();
+    static const std::vector<Collider2D*>& All() { return InstanceList<Collider2D>::All(); }
 
 private:
-    std::size_t registryIndex_ = 0;
+    InstanceList<Collider2D>::Entry instanceEntry_{this};
 };
 
 }  // namespace Platform

@@ -100,7 +100,9 @@ void EventSystem::BeforeUpdate(float) {
     DropVanishedObjects(false);
     // Input injected by a handler waits for the next frame.
     dispatching_.swap(queue_);
+    raycaster_.Hold();
     for (const Input& input : dispatching_) Dispatch(input);
+    raycaster_.Unhold();
     dispatching_.clear();
 }
 
@@ -216,6 +218,7 @@ void EventSystem::Release(int pointerId, Vec2 position, bool cancelled) {
 
 void EventSystem::OnSceneLoaded(const Scene&, LoadSceneMode) {
     ++generation_;
+    if (raycaster_.IsHeld()) raycaster_.Hold();
     DropVanishedObjects(true);
 }
 

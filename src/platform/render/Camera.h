@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "platform/core/InstanceList.h"
 #include "platform/math/Affine2D.h"
 #include "platform/math/Vec.h"
 #include "platform/scene/Component.h"
@@ -62,6 +63,10 @@ class Camera : public Component {
     // World x/y to the camera's own axes (origin at the camera, no scale).
     Affine2D WorldToCamera() const;
     Affine2D CameraToWorld() const;
+
+private:
+    // Lets the event system find the cameras without walking the scene.
+    InstanceList<Camera>::Entry instanceEntry_{this};
 };
 
 }  // namespace Platform

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "platform/core/InstanceList.h"
 #include "platform/math/Vec.h"
 #include "platform/scene/Component.h"
 
@@ -51,6 +52,8 @@ private:
     void OnScreenResized() { Layout(); }
     Vec2 Screen() const;
     bool subscribed_ = false;
+    // Lets the event system find the canvases without walking the scene.
+    InstanceList<Canvas>::Entry instanceEntry_{this};
 };
 
 }  // namespace Platform
