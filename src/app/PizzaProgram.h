@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+
+#include "app/AppOptions.h"
+
+namespace Platform {
+class Resources;
+}
+
+namespace PizzaApp {
+
+// The game's content folder: "assets" beside the program when it is installed with one, else the
+// source tree's.
+std::filesystem::path AssetsFolder();
+// The scene a plain start opens: the intro scene, or the gallery while the game has no intro.
+std::string DefaultScene(const Platform::Resources& resources);
+
+// Runs the game as the options say and returns the program's exit code: 0 after a normal end, 1 when
+// no window or surface can be opened or a screenshot cannot be saved, 2 when the first scene is missing
+// or bad. Tells `out` what it did and `err` what went wrong.
+int RunPizza(const AppOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace PizzaApp
