@@ -16,11 +16,14 @@ void ZBgmManager::InitAudioManager() {
     }
     Assert::Null(_sound, &Object(), "the music channel could not be made from its template");
     if (world)
-        for (auto& clip : Platform::AudioClip::LoadFolder(world->Assets(), path)) _audioClips[clip->Name()] = clip;
+        for (auto& clip : Platform::AudioClip::LoadFolder(world->Assets(), path))
+            _audioClips[clip->Name()] = clip;
     if (_sound) _sound->InitSound();
 }
 
-float ZBgmManager::Volume() const { return _sound ? _sound->Volume() : 0.f; }
+float ZBgmManager::Volume() const {
+    return _sound ? _sound->Volume() : 0.f;
+}
 
 void ZBgmManager::SetVolume(float volume) {
     if (_sound) _sound->SetVolume(volume);

@@ -77,7 +77,8 @@ void ZSfxManager::PlaySound(std::string_view audioClipName, std::optional<ZSound
     AddToCurPlaying(channel);
 }
 
-void ZSfxManager::PlaySound(std::string_view audioClipName, bool shouldRecycle, std::function<void()> onStopCallback) {
+void ZSfxManager::PlaySound(std::string_view audioClipName, bool shouldRecycle,
+                            std::function<void()> onStopCallback) {
     if (shouldRecycle) ReleaseCurrentPlaying(audioClipName);
     PlaySound(audioClipName, std::nullopt, std::move(onStopCallback));
 }

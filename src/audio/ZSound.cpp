@@ -9,14 +9,18 @@ void ZSound::InitSound() {
     ResetSound();
 }
 
-bool ZSound::IsPlaying() const { return Object().IsActiveSelf(); }
+bool ZSound::IsPlaying() const {
+    return Object().IsActiveSelf();
+}
 
 std::string ZSound::AudioName() const {
     if (!_audioSource || !_audioSource->Clip()) return {};
     return _audioSource->Clip()->Name();
 }
 
-float ZSound::Volume() const { return _audioSource ? _audioSource->Volume() : 0.f; }
+float ZSound::Volume() const {
+    return _audioSource ? _audioSource->Volume() : 0.f;
+}
 
 void ZSound::SetVolume(float volume) {
     _maxVolume = volume;

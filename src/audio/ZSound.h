@@ -31,7 +31,8 @@ class ZSound : public Platform::Component {
 
     // Looks up the audio source beside it and goes idle.
     void InitSound();
-    void PlaySound(std::shared_ptr<Platform::AudioClip> audioClip, std::optional<PlayOptions> options = std::nullopt,
+    void PlaySound(std::shared_ptr<Platform::AudioClip> audioClip,
+                   std::optional<PlayOptions> options = std::nullopt,
                    std::function<void()> onStopCallback = {});
     void UpdateSound(float dt);
     void StopSound() { ResetSound(); }

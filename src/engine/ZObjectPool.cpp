@@ -32,7 +32,8 @@ void ZObjectPool::Release(IPoolObject* obj) {
     if (active == _activeObjects.end()) return;
     obj->OnReleased();
     OnReleased.Raise(obj);
-    active = std::find(_activeObjects.begin(), _activeObjects.end(), obj);  // a callback may have changed the list
+    active =
+        std::find(_activeObjects.begin(), _activeObjects.end(), obj);  // a callback may have changed the list
     if (active != _activeObjects.end()) _activeObjects.erase(active);
     _poolObjects[obj->ObjId()].push_back(obj);
 }

@@ -4,7 +4,8 @@
 
 namespace Zorvel::TwoDee {
 
-ZParticleObject::ZParticleObject(Platform::ParticleEffect* particle, const ZParticlePool::TemplateConfig& config)
+ZParticleObject::ZParticleObject(Platform::ParticleEffect* particle,
+                                 const ZParticlePool::TemplateConfig& config)
     : _particle(particle), _id(config.id) {}
 
 void ZParticleObject::InitPoolObject(Generic::ZObjectPool& pool) {
@@ -34,10 +35,16 @@ void ZParticleObject::UpdateObject(float) {
     if (_playing && !IsPlaying()) Release();
 }
 
-bool ZParticleObject::IsPlaying() const { return _particle->IsPlaying(); }
+bool ZParticleObject::IsPlaying() const {
+    return _particle->IsPlaying();
+}
 
-Platform::Vec3 ZParticleObject::Position() const { return _particle->GetTransform().Position(); }
+Platform::Vec3 ZParticleObject::Position() const {
+    return _particle->GetTransform().Position();
+}
 
-void ZParticleObject::SetPosition(Platform::Vec3 position) { _particle->GetTransform().SetPosition(position); }
+void ZParticleObject::SetPosition(Platform::Vec3 position) {
+    _particle->GetTransform().SetPosition(position);
+}
 
 }  // namespace Zorvel::TwoDee

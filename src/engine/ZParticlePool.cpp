@@ -44,7 +44,9 @@ ZParticleObject* ZParticlePool::Activate(const std::string& id, Platform::Vec3 w
     return obj;
 }
 
-bool ZParticlePool::Stop(const std::string& id) { return _pool.TryRelease(id); }
+bool ZParticlePool::Stop(const std::string& id) {
+    return _pool.TryRelease(id);
+}
 
 void ZParticlePool::UpdateSceneController(float dt) {
     // By index: a release may lead to an activation that clones more copies.

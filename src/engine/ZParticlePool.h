@@ -37,7 +37,9 @@ class ZParticlePool : public Platform::Component, public Core::ISceneController 
 
     std::vector<TemplateConfig> templates;
 
-    static void Fields(Platform::FieldList<ZParticlePool>& f) { f.Add("templates", &ZParticlePool::templates); }
+    static void Fields(Platform::FieldList<ZParticlePool>& f) {
+        f.Add("templates", &ZParticlePool::templates);
+    }
 
     ZParticlePool();
     ~ZParticlePool() override;

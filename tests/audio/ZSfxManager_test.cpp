@@ -86,7 +86,8 @@ TEST_F(SoundEffects, PlayAfterStopStopsTheSameClipElseTheOldestSound) {
     EXPECT_EQ(sfx.GetPlayingSound("ding"), sfx.Sources()[1]) << "the freed channel is the first free one";
 
     sfx.PlayAfterStop("tap");
-    EXPECT_EQ(PlayingNames(), (std::vector<std::string>{"ding", "tap"})) << "tap was not playing: pop stopped";
+    EXPECT_EQ(PlayingNames(), (std::vector<std::string>{"ding", "tap"}))
+        << "tap was not playing: pop stopped";
     EXPECT_EQ(sfx.GetPlayingSound("pop"), nullptr);
 }
 
@@ -100,7 +101,8 @@ TEST_F(SoundEffects, StopsNeverRunStopCallbacksANaturalEndRunsItOnceBeforeTheCha
         {"StopAudioByName", [&] { sfx.StopAudioByName("tap"); }},
         {"StopAllAudio", [&] { sfx.StopAllAudio(); }},
         {"StopCurrentPlaying", [&] { sfx.StopCurrentPlaying("tap"); }},
-        {"recycling", [&] {
+        {"recycling",
+         [&] {
              for (int i = 0; i < 15; ++i) sfx.PlaySound("pop");
              sfx.PlayRecycleSound("tap");
          }},
@@ -148,8 +150,9 @@ TEST_F(SoundEffects, NamesThatAreEmptyOrMissingPlayNothingAMissingOneIsSearchedO
     // The clip appears afterwards; the manager does not look again.
     TestSupport::TempFolder extra;
     std::filesystem::create_directories(extra.Path() / "audio/sfx");
-    std::filesystem::copy_file(std::filesystem::path(PIZZA_SOURCE_DIR) / "tests/audio/fixtures/audio/sfx/tap.wav",
-                               extra.Path() / "audio/sfx/late.wav");
+    std::filesystem::copy_file(
+        std::filesystem::path(PIZZA_SOURCE_DIR) / "tests/audio/fixtures/audio/sfx/tap.wav",
+        extra.Path() / "audio/sfx/late.wav");
     rig.world->Assets().AddRoot(extra.Path());
     sfx.PlaySound("late");
     EXPECT_EQ(rig.logged, (std::vector<std::string>(2, "<color=yellow>sfx: late not found</color>")));
@@ -162,8 +165,8 @@ TEST_F(SoundEffects, PreloadingReadsTheWholeFolderAtStart) {
     auto file = extra.Path() / "audio/sfx/early.wav";
     rig.world->Assets().AddRoot(extra.Path());
     for (bool preload : {false, true}) {
-        std::filesystem::copy_file(std::filesystem::path(PIZZA_SOURCE_DIR) / "tests/audio/fixtures/audio/sfx/tap.wav",
-                                   file);
+        std::filesystem::copy_file(
+            std::filesystem::path(PIZZA_SOURCE_DIR) / "tests/audio/fixtures/audio/sfx/tap.wav", file);
         auto& manager = rig.MakeManager<ZSfxManager>(preload ? "Preloaded" : "OnDemand");
         manager.isPreLoad = preload;
         manager.InitAudioManager();
@@ -194,7 +197,8 @@ TEST_F(SoundEffects, ASoundForAContinuousActionIsNotStackedWhileItPlays) {
     for (int i = 0; i < 3; ++i) Step(0.0625f);
     sfx.PlaySoundIfNotPlaying("tap");
     EXPECT_EQ(PlayingNames(), std::vector<std::string>{"tap"});
-    EXPECT_FLOAT_EQ(sfx.GetPlayingSound("tap")->Source()->Time(), 0) << "the first one ended; a new one began";
+    EXPECT_FLOAT_EQ(sfx.GetPlayingSound("tap")->Source()->Time(), 0)
+        << "the first one ended; a new one began";
 }
 
 }  // namespace

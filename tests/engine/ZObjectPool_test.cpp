@@ -53,8 +53,9 @@ TEST_F(ObjectPool, HandsOutTheOldestFreeObjectAndTakesReleasedOnesToTheBackOfThe
     EXPECT_TRUE(pool.ActiveObjects().empty());
     EXPECT_EQ(pool.Get("star"), &b);
     EXPECT_EQ(pool.Get("star"), &a);
-    EXPECT_EQ(journal, (std::vector<std::string>{"A.Activated", "B.Activated", "B.Released", "OnReleased star",
-                                                 "A.Released", "OnReleased star", "B.Activated", "A.Activated"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"A.Activated", "B.Activated", "B.Released", "OnReleased star",
+                                        "A.Released", "OnReleased star", "B.Activated", "A.Activated"}));
     EXPECT_EQ(pool.Get("moon"), nullptr) << "an id never added";
 }
 

@@ -18,7 +18,8 @@ TEST(ParticlePoolScene, IsConfiguredInTheSceneAndRunByItsStarter) {
     auto* pool = world->FindObject("/Particles")->GetComponent<ZParticlePool>();
     ASSERT_NE(pool, nullptr);
     ASSERT_EQ(pool->templates.size(), 2u);
-    EXPECT_EQ(pool->templates[1].effectTemplate, world->FindObject("/Particles/Puff")->GetComponent<Platform::ParticleEffect>());
+    EXPECT_EQ(pool->templates[1].effectTemplate,
+              world->FindObject("/Particles/Puff")->GetComponent<Platform::ParticleEffect>());
 
     world.Frames(1);  // the starter initialises its controllers before the first frame
     ASSERT_EQ(pool->Objects().size(), 4u);

@@ -11,7 +11,8 @@ namespace {
 struct CountedAsset {
     static inline int loads = 0;
     std::string path;
-    static std::shared_ptr<CountedAsset> LoadAsset(Platform::Resources&, const std::string& path, std::string& error) {
+    static std::shared_ptr<CountedAsset> LoadAsset(Platform::Resources&, const std::string& path,
+                                                   std::string& error) {
         ++loads;
         if (path.starts_with("missing/")) {
             error = "no " + path;

@@ -65,7 +65,8 @@ TEST_F(AudioClips, AreReadOnceAndAFolderLoadsEveryClipByName) {
     EXPECT_EQ(names, (std::vector<std::string>{"chime", "ding", "pop", "tap"}));
     EXPECT_EQ(clips[3], first) << "the folder shares the clips already read";
     EXPECT_TRUE(AudioClip::LoadFolder(world->Assets(), "audio/none").empty());
-    EXPECT_TRUE(AudioClip::LoadFolder(world->Assets(), "audio/bad").empty()) << "unreadable files are left out";
+    EXPECT_TRUE(AudioClip::LoadFolder(world->Assets(), "audio/bad").empty())
+        << "unreadable files are left out";
 }
 
 }  // namespace

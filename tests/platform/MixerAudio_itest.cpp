@@ -38,7 +38,8 @@ protected:
 
 TEST_F(MixerAudioDevice, PlaysRealClipsToTheirEnd) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    ASSERT_TRUE(InstallAudio(*world, AudioBackend::Sdl, 2)) << (Log::Messages().empty() ? "" : Log::Messages().back());
+    ASSERT_TRUE(InstallAudio(*world, AudioBackend::Sdl, 2))
+        << (Log::Messages().empty() ? "" : Log::Messages().back());
     auto* mixer = world->GetModule<MixerAudio>();
     ASSERT_NE(mixer, nullptr);
 

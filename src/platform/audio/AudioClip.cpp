@@ -47,7 +47,8 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& file
     return clip;
 }
 
-std::shared_ptr<AudioClip> AudioClip::LoadAsset(Resources& resources, const std::string& path, std::string& error) {
+std::shared_ptr<AudioClip> AudioClip::LoadAsset(Resources& resources, const std::string& path,
+                                                std::string& error) {
     return resources.Cached<AudioClip>(path, [&]() -> std::shared_ptr<AudioClip> {
         auto file = resources.Find(path, Extensions());
         if (!file) {

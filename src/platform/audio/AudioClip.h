@@ -20,7 +20,8 @@ class AudioClip {
 public:
     // The clip of that path, read once per resource set; none with a message when it is missing or is
     // not a WAV, Ogg Vorbis or Ogg Opus file.
-    static std::shared_ptr<AudioClip> LoadAsset(Resources& resources, const std::string& path, std::string& error);
+    static std::shared_ptr<AudioClip> LoadAsset(Resources& resources, const std::string& path,
+                                                std::string& error);
     // Every clip of a folder ("audio/sfx"), sorted by name; files that cannot be read are left out.
     static std::vector<std::shared_ptr<AudioClip>> LoadFolder(Resources& resources, std::string_view folder);
     // A clip straight from a file, outside the resources (for tools and tests).

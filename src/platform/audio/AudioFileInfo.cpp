@@ -8,7 +8,8 @@ namespace {
 
 std::uint32_t Le(std::string_view b, std::size_t at, int bytes) {
     std::uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + static_cast<std::size_t>(i)]);
+    for (int i = bytes - 1; i >= 0; --i)
+        v = (v << 8) | static_cast<unsigned char>(b[at + static_cast<std::size_t>(i)]);
     return v;
 }
 
@@ -83,7 +84,8 @@ std::optional<AudioFileInfo> ReadOgg(std::string_view b) {
     if (info.frequency <= 0 || info.channels <= 0) return std::nullopt;
     auto granule = LastGranule(b, serial);
     if (!granule) return std::nullopt;
-    info.lengthSeconds = *granule > preSkip ? static_cast<double>(*granule - preSkip) / static_cast<double>(rate) : 0;
+    info.lengthSeconds =
+        *granule > preSkip ? static_cast<double>(*granule - preSkip) / static_cast<double>(rate) : 0;
     return info;
 }
 

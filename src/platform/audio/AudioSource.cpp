@@ -13,7 +13,9 @@ Runtime* AudioSource::World() const {
     return Runtime::Current();
 }
 
-MixerAudio* AudioSource::Device() const { return world_ ? world_->GetModule<MixerAudio>() : nullptr; }
+MixerAudio* AudioSource::Device() const {
+    return world_ ? world_->GetModule<MixerAudio>() : nullptr;
+}
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
     if (clip == clip_) return;
@@ -47,9 +49,13 @@ void AudioSource::Stop() {
 }
 
 // A frame went by in which the source was not updated: it was inactive then, and that stopped it.
-bool AudioSource::MissedAFrame() const { return world_->FrameCount() > lastActiveFrame_ + 1; }
+bool AudioSource::MissedAFrame() const {
+    return world_->FrameCount() > lastActiveFrame_ + 1;
+}
 
-double AudioSource::Elapsed() const { return world_ ? world_->Time() - startTime_ : 0; }
+double AudioSource::Elapsed() const {
+    return world_ ? world_->Time() - startTime_ : 0;
+}
 
 bool AudioSource::IsPlaying() const {
     if (!playing_ || !IsActiveAndEnabled()) return false;
@@ -77,6 +83,8 @@ void AudioSource::Update(float) {
     if (MixerAudio* device = Device()) device->KeepAlive(voice_);
 }
 
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDestroy() {
+    Stop();
+}
 
 }  // namespace Platform

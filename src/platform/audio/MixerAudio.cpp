@@ -63,7 +63,9 @@ Mix_Chunk* MixerAudio::Chunk(const AudioClip& clip) {
     return chunk;
 }
 
-void MixerAudio::Prepare(const AudioClip& clip) { Chunk(clip); }
+void MixerAudio::Prepare(const AudioClip& clip) {
+    Chunk(clip);
+}
 
 void MixerAudio::Grow() {
     std::size_t count = channels_.size() * 2;
@@ -98,7 +100,9 @@ void MixerAudio::Halt(AudioVoice voice) {
     channels_[static_cast<std::size_t>(voice.channel)].serial = 0;
 }
 
-bool MixerAudio::IsPlaying(AudioVoice voice) const { return Owns(voice) && Mix_Playing(voice.channel) != 0; }
+bool MixerAudio::IsPlaying(AudioVoice voice) const {
+    return Owns(voice) && Mix_Playing(voice.channel) != 0;
+}
 
 void MixerAudio::SetVolume(AudioVoice voice, float volume) {
     if (Owns(voice)) Mix_Volume(voice.channel, MixerVolume(volume));

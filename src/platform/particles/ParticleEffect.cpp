@@ -62,7 +62,9 @@ RandomSource& ParticleEffect::Random() const {
     return fallback;
 }
 
-float ParticleEffect::RoundLength() const { return std::max(duration, kShortestRound); }
+float ParticleEffect::RoundLength() const {
+    return std::max(duration, kShortestRound);
+}
 
 void ParticleEffect::Play(bool withChildren) {
     if (!emitting_) {
@@ -96,7 +98,9 @@ void ParticleEffect::Start() {
     if (playOnAwake) Play();
 }
 
-void ParticleEffect::Update(float dt) { Simulate(dt); }
+void ParticleEffect::Update(float dt) {
+    Simulate(dt);
+}
 
 void ParticleEffect::Simulate(float dt) {
     Vec2 position = GetTransform().Position().XY();
@@ -140,10 +144,11 @@ void ParticleEffect::Advance(float dt) {
         p.rotation += p.angularVelocity * dt;
         float t = p.age / p.lifetime;
         if (sizeCurve)
-            p.size = p.startSize * EvaluateKeys(sizeOverLifetime, t, 1.f, [](const SizeKey& k) { return k.size; });
+            p.size =
+                p.startSize * EvaluateKeys(sizeOverLifetime, t, 1.f, [](const SizeKey& k) { return k.size; });
         if (colorCurve)
-            p.color = p.startColor *
-                      EvaluateKeys(colorOverLifetime, t, Color::White(), [](const ColorKey& k) { return k.color; });
+            p.color = p.startColor * EvaluateKeys(colorOverLifetime, t, Color::White(),
+                                                  [](const ColorKey& k) { return k.color; });
         particles_[alive++] = p;
     }
     particles_.resize(alive);
@@ -188,7 +193,8 @@ void ParticleEffect::EmitOne(RandomSource& random, Vec2 origin, float baseAngle)
     p.angularVelocity = angularVelocity.Pick(random);
     p.startColor = startColor;
     p.size = p.startSize * EvaluateKeys(sizeOverLifetime, 0.f, 1.f, [](const SizeKey& k) { return k.size; });
-    p.color = startColor * EvaluateKeys(colorOverLifetime, 0.f, Color::White(), [](const ColorKey& k) { return k.color; });
+    p.color = startColor *
+              EvaluateKeys(colorOverLifetime, 0.f, Color::White(), [](const ColorKey& k) { return k.color; });
     if (p.lifetime > 0) particles_.push_back(p);
 }
 

@@ -31,7 +31,8 @@ struct FieldCodec<ParticleRange> {
         if (j.is_array() || j.is_object()) {
             if (j.is_object()) {
                 for (auto it = j.begin(); it != j.end(); ++it) {
-                    if (it.key() != "min" && it.key() != "max") return ctx.Fail("unknown member \"" + it.key() + "\"");
+                    if (it.key() != "min" && it.key() != "max")
+                        return ctx.Fail("unknown member \"" + it.key() + "\"");
                     if (!it.value().is_number()) return ctx.Fail("expected a number for " + it.key());
                     v[it.key() == "max"] = it.value().get<float>();
                 }
