@@ -2,6 +2,7 @@
 
 #include "input/KivBtnBase.h"
 #include "input/ZDraggable.h"
+#include "input/ZParticlePlayer.h"
 #include "input/ZRTTouchListenerBase.h"
 #include "input/ZTappableSpriteRenderer.h"
 #include "input/ZTappableUI.h"
@@ -16,6 +17,7 @@ void RegisterInputComponents(Platform::ComponentRegistry& registry) {
     registry.Add<TwoDee::ZDraggable>();
     registry.Add<UI::ZTouchSurface>();
     registry.Add<UI::ZRTTouchListenerBase>();
+    registry.Add<TwoDee::ZParticlePlayer>();
 }
 
 }  // namespace Zorvel
