@@ -18,7 +18,7 @@ void KivSettings::Fields(Platform::FieldList<KivSettings>& f) {
     f.Add("btnSettings", &KivSettings::btnSettings);
 }
 
-KivSettingsFile& KivSettings::File() {
+KivSettingsFile& KivSettings::File() const {
     if (!_file) {
         Platform::Runtime* world = Object().World();
         if (!world) world = Platform::Runtime::Current();
@@ -27,7 +27,7 @@ KivSettingsFile& KivSettings::File() {
     return *_file;
 }
 
-std::string KivSettings::SavePath() const { return const_cast<KivSettings*>(this)->File().Path(); }
+std::string KivSettings::SavePath() const { return File().Path(); }
 
 void KivSettings::InitSystem() {
     if (std::optional<SaveModel> saved = File().Load()) {

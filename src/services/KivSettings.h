@@ -69,7 +69,7 @@ class KivSettings : public Platform::Component, public Zorvel::Core::ISystem {
     const SaveModel& Choices() const { return _saveModel; }
 
 private:
-    KivSettingsFile& File();
+    KivSettingsFile& File() const;
     void OnStartShow(bool flag);
     void OnEndShow(bool flag);
 
@@ -78,7 +78,8 @@ private:
     Zorvel::Audio::ZBgmManager* _bgm = nullptr;
     Zorvel::Audio::ZSfxManager* _sfx = nullptr;
     SaveModel _saveModel;
-    std::optional<KivSettingsFile> _file;
+    // Made on first use, on the data folder of the runtime the system lives in.
+    mutable std::optional<KivSettingsFile> _file;
 };
 
 }  // namespace Kiv
