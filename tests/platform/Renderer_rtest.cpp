@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/particles/ParticleEffect.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleBatch.h"
 #include "platform/render/SortingGroup.h"
@@ -266,6 +267,34 @@ TEST_F(RendererTest, ParticlesOfASourceAreDrawnAtTheirPlaceSizeAndColour) {
     EXPECT_TRUE(Near(world.Pixel(150, 63), Green)) << "turned 45 degrees, the corner reaches 1.41 units up";
     EXPECT_TRUE(Near(world.Pixel(100, 80), {0, 0, 1, 1}, 0.2f)) << "a soft dot without a sprite";
     EXPECT_TRUE(Near(world.Pixel(100, 50), Black));
+}
+
+TEST_F(RendererTest, AParticleBurstIsVisibleWhileItsParticlesLive) {
+    SceneObject& o = world->CreateObject("burst");
+    auto& effect = o.AddComponent<ParticleEffect>();
+    effect.sprite = Load("sprites/square");
+    effect.emissionRate = 0;
+    effect.bursts = {{0, 40}};
+    effect.duration = 0.1f;
+    effect.startLifetime = 0.5f;
+    effect.startSpeed = {4, 8};
+    effect.spread = 360;
+    effect.startSize = 0.6f;
+    effect.startColor = Green;
+    world.Frame();
+    EXPECT_TRUE(Near(world.Pixel(100, 50), Black)) << "nothing before it plays";
+    effect.Play();
+    for (int i = 0; i < 6; ++i) world->Step(1.f / 60);
+    const Texture& frame = world.Frame();
+    int green = 0;
+    for (int y = 0; y < frame.Height(); ++y)
+        for (int x = 0; x < frame.Width(); ++x)
+            if (Near(frame.GetPixel(x, y), Green)) ++green;
+    EXPECT_GT(green, 300) << "the burst's particles are drawn";
+    for (int i = 0; i < 40; ++i) world->Step(1.f / 60);
+    world.Frame();
+    EXPECT_FALSE(effect.IsPlaying());
+    EXPECT_TRUE(Near(world.Pixel(100, 50), Black)) << "and gone when they have lived";
 }
 
 }  // namespace
