@@ -54,6 +54,10 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& out, std:
             if (!value(out.dataDir)) return false;
         } else if (arg == "--screenshot") {
             if (!value(out.screenshot)) return false;
+        } else if (arg == "--autoplay") {
+            if (!value(out.autoplay)) return false;
+        } else if (arg == "--shots") {
+            if (!value(out.shotsDir)) return false;
         } else if (arg == "--size") {
             if (!value(text)) return false;
             if (!ParseSize(text, out.width, out.height)) {
@@ -82,6 +86,10 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& out, std:
         error = "--screenshot needs drawing: use --offscreen (or a window) instead of --headless";
         return false;
     }
+    if (!out.shotsDir.empty() && (out.autoplay.empty() || headless)) {
+        error = "--shots needs --autoplay and drawing (a window or --offscreen)";
+        return false;
+    }
     return true;
 }
 
@@ -100,6 +108,9 @@ std::string UsageText() {
            std::to_string(AppOptions::DefaultUnattendedFrames) +
            " frames unless told otherwise\n"
            "  --screenshot FILE  save the last frame as a PNG picture\n"
+           "  --autoplay NAME    play the script NAME (\"menu\") with injected taps; exits 3 when a step\n"
+           "                     does not happen\n"
+           "  --shots DIR        with --autoplay: save a screenshot at each named step into DIR\n"
            "  --help             this text\n";
 }
 

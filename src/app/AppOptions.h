@@ -18,6 +18,8 @@ struct AppOptions {
     int height = 720;
     std::optional<std::uint64_t> frames;
     std::string screenshot;
+    std::string autoplay;  // a script of the automatic player
+    std::string shotsDir;  // where the automatic player saves a screenshot at each named step
     bool help = false;
 
     // Without a window nothing would ever stop the program, so such runs have a length.

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "app/RegisterAll.h"
+#include "app/autoplay/Player.h"
 #include "platform/app/FrameClock.h"
 #include "platform/app/Runtime.h"
 #include "platform/app/SdlBackend.h"
@@ -47,6 +48,7 @@ std::string DefaultScene(const Platform::Resources& resources) {
 }
 
 int RunPizza(const AppOptions& options, std::ostream& out, std::ostream& err) {
+    if (!options.autoplay.empty()) return Autoplay::RunAutoplay(options, out, err);
     RegisterAllComponents(Platform::ComponentRegistry::Global());
     Platform::RuntimeOptions runtimeOptions;
     runtimeOptions.assetRoots = {AssetsFolder()};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace PizzaApp::Autoplay {
+
+class Session;
+
+// One step of a script: something the player does (a tap, or nothing), then what must come of it within
+// `timeout` seconds of game time. Both answer an empty text when all is well, otherwise what is wrong
+// ("the settings panel is not shown"), which becomes the player's message when the step does not happen.
+struct Step {
+    std::string name;
+    std::function<std::string(Session&)> act;
+    std::function<std::string(Session&)> check;
+    float timeout = 5;
+    // Saved as <shots>/<shot>.png once the step has happened; none when empty.
+    std::string shot;
+};
+
+// A script: one or more launches of the app over the same data folder, each a list of steps.
+struct Script {
+    std::string name;
+    std::string summary;
+    std::vector<std::vector<Step>> launches;
+};
+
+// A fresh copy of the script of that name (scripts carry state from step to step); none when unknown.
+std::optional<Script> FindScript(const std::string& name);
+std::vector<std::string> ScriptNames();
+
+}  // namespace PizzaApp::Autoplay

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/autoplay/AutoplayStep.h"
+
+namespace PizzaApp::Autoplay {
+
+// The app's first minute: intro, menu, settings (music off, another language, close and save), a second
+// start that must bring the choices back, and play.
+Script MenuScript();
+
+}  // namespace PizzaApp::Autoplay

@@ -1,0 +1,167 @@
+#include "app/autoplay/Player.h"
+
+#include <filesystem>
+#include <memory>
+#include <ostream>
+
+#include "app/PizzaProgram.h"
+#include "app/RegisterAll.h"
+#include "app/autoplay/AutoplayStep.h"
+#include "app/autoplay/Session.h"
+#include "platform/app/Runtime.h"
+#include "platform/app/SdlBackend.h"
+#include "platform/audio/AudioBackend.h"
+#include "platform/events/EventSystem.h"
+
+namespace PizzaApp::Autoplay {
+
+namespace {
+
+constexpr float FrameTime = 1.f / 60;
+
+std::string Seconds(float s) {
+    std::string text = std::to_string(s);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    return text + " s";
+}
+
+// One start of the app, set up as the program itself sets it up.
+struct Launch {
+    std::unique_ptr<Platform::Runtime> world;
+    Platform::SdlBackend* backend = nullptr;
+    Platform::EventSystem* events = nullptr;
+
+    // 0, or the program's exit code for what failed.
+    int Open(const AppOptions& options, std::ostream& err) {
+        Platform::RuntimeOptions runtimeOptions;
+        runtimeOptions.assetRoots = {AssetsFolder()};
+        runtimeOptions.dataFolder = options.dataDir;
+        runtimeOptions.screenWidth = options.width;
+        runtimeOptions.screenHeight = options.height;
+        world = std::make_unique<Platform::Runtime>(runtimeOptions);
+        if (options.mode != DisplayMode::Headless) {
+            Platform::SdlBackendOptions backendOptions;
+            backendOptions.offscreen = options.mode == DisplayMode::Offscreen;
+            backendOptions.width = options.width;
+            backendOptions.height = options.height;
+            std::string error;
+            backend = Platform::SdlBackend::Install(*world, backendOptions, error);
+            if (!backend) {
+                err << "pizza: autoplay cannot draw: " << error << "\n";
+                return 1;
+            }
+        }
+        Platform::InstallAudio(*world, options.mode == DisplayMode::Window
+                                           ? Platform::AudioBackend::Sdl
+                                           : Platform::AudioBackend::Headless);
+        events = &Platform::EventSystem::Install(*world);
+        if (backend) backend->OnEvent.Add([this](const SDL_Event& e) { events->HandleSdlEvent(e); });
+        std::string scene = options.scene.empty() ? DefaultScene(world->Assets()) : options.scene;
+        if (!world->LoadSceneNow(scene)) {
+            err << "pizza: cannot start scene \"" << scene << "\": " << world->LastLoadError() << "\n";
+            return 2;
+        }
+        return 0;
+    }
+};
+
+class Player {
+public:
+    Player(const Script& script, const AppOptions& options, std::ostream& out, std::ostream& err)
+        : script_(script), options_(options), out_(out), err_(err) {}
+
+    int Play() {
+        if (!options_.shotsDir.empty()) {
+            std::error_code ec;
+            std::filesystem::create_directories(options_.shotsDir, ec);
+        }
+        for (std::size_t i = 0; i < script_.launches.size(); ++i) {
+            if (i > 0)
+                out_ << "autoplay " << script_.name
+                     << ": starting the game again with the same data folder\n";
+            Launch launch;
+            if (int code = launch.Open(options_, err_)) return code;
+            Session session(*launch.world, *launch.events, launch.backend);
+            for (const Step& step : script_.launches[i]) {
+                if (int code = Run(step, session)) return code;
+            }
+        }
+        out_ << "autoplay " << script_.name << ": every step happened\n";
+        return 0;
+    }
+
+private:
+    int Run(const Step& step, Session& session) {
+        session.StartStep();
+        if (step.act) {
+            std::string why = step.act(session);
+            if (!why.empty()) return Fail(step, why);
+        }
+        for (;;) {
+            if (!Frame(session, FrameTime)) return Fail(step, "the window was closed");
+            std::string missing = step.check ? step.check(session) : std::string();
+            if (missing.empty() && !session.FingerDown()) break;
+            if (session.StepTime() > step.timeout)
+                return Fail(step, "not within " + Seconds(step.timeout) + ": " +
+                                      (missing.empty() ? "the finger is still down" : missing));
+        }
+        out_ << "autoplay " << script_.name << ": " << step.name;
+        if (!session.Note().empty()) out_ << " (" << session.Note() << ")";
+        out_ << "\n";
+        session.SetNote({});
+        return step.shot.empty() ? 0 : Shot(step, session);
+    }
+
+    bool Frame(Session& session, float dt) {
+        if (session.Backend() && !session.Backend()->PollEvents()) return false;
+        session.World().Step(dt);
+        session.AddTime(dt);
+        session.AfterFrame();
+        return true;
+    }
+
+    int Shot(const Step& step, Session& session) {
+        Platform::SdlBackend* backend = session.Backend();
+        if (options_.shotsDir.empty() || !backend) return 0;
+        // The frame as it stands: drawn once more without letting time pass.
+        backend->CaptureNextFrame();
+        session.World().Step(0);
+        std::filesystem::path file = std::filesystem::path(options_.shotsDir) / (step.shot + ".png");
+        std::string error;
+        if (!backend->SaveCapturedFrame(file, error)) {
+            err_ << "pizza: autoplay cannot save the screenshot " << file.string() << ": " << error << "\n";
+            return 1;
+        }
+        out_ << "autoplay " << script_.name << ": saved " << file.string() << "\n";
+        return 0;
+    }
+
+    int Fail(const Step& step, const std::string& why) {
+        err_ << "pizza: autoplay " << script_.name << ": step \"" << step.name << "\" did not happen: " << why
+             << "\n";
+        return 3;
+    }
+
+    const Script& script_;
+    const AppOptions& options_;
+    std::ostream& out_;
+    std::ostream& err_;
+};
+
+}  // namespace
+
+int RunAutoplay(const AppOptions& options, std::ostream& out, std::ostream& err) {
+    std::optional<Script> script = FindScript(options.autoplay);
+    if (!script) {
+        err << "pizza: no autoplay script \"" << options.autoplay << "\" (known:";
+        for (const std::string& name : ScriptNames()) err << " " << name;
+        err << ")\n";
+        return 2;
+    }
+    RegisterAllComponents(Platform::ComponentRegistry::Global());
+    out << "autoplay " << script->name << ": " << script->summary << "\n";
+    return Player(*script, options, out, err).Play();
+}
+
+}  // namespace PizzaApp::Autoplay
