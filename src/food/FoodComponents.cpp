@@ -4,6 +4,8 @@
 
 namespace Kiv::Food {
 
-void RegisterFoodComponents(Platform::ComponentRegistry& registry) { registry.Add<KivFoodSystem>(); }
+void RegisterFoodComponents(Platform::ComponentRegistry& registry) {
+    registry.Add<KivFoodSystem>();
+}
 
 }  // namespace Kiv::Food

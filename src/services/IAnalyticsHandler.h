@@ -11,7 +11,8 @@ public:
     // Starts the connection to the service.
     virtual void InitAnalytics() = 0;
     virtual void SendEvent(std::string_view ev) = 0;
-    virtual void SendEvent(std::string_view name, std::string_view paramName, std::string_view paramValue) = 0;
+    virtual void SendEvent(std::string_view name, std::string_view paramName,
+                           std::string_view paramValue) = 0;
 };
 
 }  // namespace Kiv

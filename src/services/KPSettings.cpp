@@ -12,7 +12,8 @@ void KPSettings::StartSystem(Zorvel::Core::ZEngine& engine) {
 }
 
 void KPSettings::OnChangeScene(const Zorvel::Core::ZEngine::ChangeSceneEv& ev) {
-    if (btnSettings) btnSettings->Object().SetActive(!Zorvel::StringExt::CompareStandard(ev.SceneName(), "Game"));
+    if (btnSettings)
+        btnSettings->Object().SetActive(!Zorvel::StringExt::CompareStandard(ev.SceneName(), "Game"));
 }
 
 }  // namespace Kiv

@@ -30,7 +30,8 @@ void KivAnalyticsProvider::SendEvent(std::string_view ev) {
     if (IsReady() && _service) _service->LogEvent(ev);
 }
 
-void KivAnalyticsProvider::SendEvent(std::string_view name, std::string_view paramName, std::string_view paramValue) {
+void KivAnalyticsProvider::SendEvent(std::string_view name, std::string_view paramName,
+                                     std::string_view paramValue) {
     if (IsReady() && _service) _service->LogEvent(name, paramName, paramValue);
 }
 

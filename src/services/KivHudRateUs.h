@@ -24,7 +24,9 @@ class KivHudRateUs : public Zorvel::UI::ZTappableUI {
     // Degrees either way.
     float shakeRotation = 5;
 
-    static void Fields(Platform::FieldList<KivHudRateUs>& f) { f.Add("shakeRotation", &KivHudRateUs::shakeRotation); }
+    static void Fields(Platform::FieldList<KivHudRateUs>& f) {
+        f.Add("shakeRotation", &KivHudRateUs::shakeRotation);
+    }
 
     void InitTappable(Platform::Camera* c) override;
     void Shake();

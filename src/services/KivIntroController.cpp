@@ -41,7 +41,8 @@ void KivIntroController::Update(float dt) {
     if (_timer) _timer->UpdateTimer(dt);
 }
 
-void KivIntroController::Show(Platform::SpriteRenderer* sr, Platform::Vec2 controlPoint, std::function<void()> onDone) {
+void KivIntroController::Show(Platform::SpriteRenderer* sr, Platform::Vec2 controlPoint,
+                              std::function<void()> onDone) {
     if (!sr) {
         if (onDone) onDone();
         return;

@@ -6,7 +6,9 @@
 
 namespace Kiv {
 
-void KivReviewSystem::InitSystem() { _platformChecker = std::make_unique<KivPlatformChecker>(); }
+void KivReviewSystem::InitSystem() {
+    _platformChecker = std::make_unique<KivPlatformChecker>();
+}
 
 void KivReviewSystem::StartSystem(Zorvel::Core::ZEngine&) {
     if (!_platformChecker) _platformChecker = std::make_unique<KivPlatformChecker>();

@@ -6,7 +6,8 @@
 namespace Kiv {
 
 KivReview_Android::KivReview_Android() {
-    if (Platform::Runtime* world = Platform::Runtime::Current()) _reviewManager = &Platform::ReviewService::Of(*world);
+    if (Platform::Runtime* world = Platform::Runtime::Current())
+        _reviewManager = &Platform::ReviewService::Of(*world);
 }
 
 Platform::Routine KivReview_Android::RequestReview(StatusCallback stat) {

@@ -2,6 +2,8 @@
 
 namespace Kiv {
 
-Platform::Routine KivReview_iOS::RequestReview(StatusCallback) { co_await Platform::NextFrame{}; }
+Platform::Routine KivReview_iOS::RequestReview(StatusCallback) {
+    co_await Platform::NextFrame{};
+}
 
 }  // namespace Kiv

@@ -27,7 +27,9 @@ KivSettingsFile& KivSettings::File() const {
     return *_file;
 }
 
-std::string KivSettings::SavePath() const { return File().Path(); }
+std::string KivSettings::SavePath() const {
+    return File().Path();
+}
 
 void KivSettings::InitSystem() {
     if (std::optional<SaveModel> saved = File().Load()) {
@@ -56,7 +58,9 @@ void KivSettings::StartSystem(Zorvel::Core::ZEngine& gameEngine) {
     if (btnSettings) btnSettings->onClick.Add({this, &KivSettings::Show});
 }
 
-void KivSettings::OnStartShow(bool) { PlayTapSound(); }
+void KivSettings::OnStartShow(bool) {
+    PlayTapSound();
+}
 
 void KivSettings::OnEndShow(bool flag) {
     if (!flag) Save();
@@ -74,7 +78,9 @@ void KivSettings::Hide() {
     if (view) view->Show(false);
 }
 
-void KivSettings::Save() { File().Save(_saveModel); }
+void KivSettings::Save() {
+    File().Save(_saveModel);
+}
 
 void KivSettings::SetIsSfxOn(bool on) {
     PlayTapSound();

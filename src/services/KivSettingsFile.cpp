@@ -5,7 +5,9 @@
 
 namespace Kiv {
 
-std::string KivSettingsFile::Path() const { return (_storage.Folder() / std::string(FileName)).string(); }
+std::string KivSettingsFile::Path() const {
+    return (_storage.Folder() / std::string(FileName)).string();
+}
 
 std::string KivSettingsFile::ToText(const SaveModel& model) {
     // The language code comes from configuration; should it not be valid UTF-8 it is repaired, not refused.
@@ -29,7 +31,8 @@ std::optional<SaveModel> KivSettingsFile::Load() {
     std::optional<std::string> text = _storage.Read(FileName);
     if (!text) {
         SetAsideBadFile("it cannot be read");
-    } else if (Platform::RecordReadReport report = Platform::ReadRecordLenient(model, *text); !report.Complete()) {
+    } else if (Platform::RecordReadReport report = Platform::ReadRecordLenient(model, *text);
+               !report.Complete()) {
         std::string why = !report.parsed ? "it is not a JSON object" : "";
         for (const auto& m : report.missing) why += (why.empty() ? "" : ", ") + m + " is missing";
         for (const auto& m : report.bad) why += (why.empty() ? "" : ", ") + m + " has the wrong type";
@@ -43,7 +46,7 @@ std::optional<SaveModel> KivSettingsFile::Load() {
 
 void KivSettingsFile::SetAsideBadFile(const std::string& why) {
     std::string kept = _storage.Rename(FileName, BadFileName) ? "kept as " + std::string(BadFileName)
-                                                               : "could not be kept aside";
+                                                              : "could not be kept aside";
     Platform::Log::Error("settings: " + Path() + " is not usable (" + why + "); " + kept +
                          ", the choices that could be read are used");
 }
@@ -54,7 +57,8 @@ bool KivSettingsFile::Save(const SaveModel& model) {
         _failureReported = false;
         return true;
     }
-    if (!_failureReported) Platform::Log::Error("settings: cannot save the choices (" + error + "); will try again");
+    if (!_failureReported)
+        Platform::Log::Error("settings: cannot save the choices (" + error + "); will try again");
     _failureReported = true;
     return false;
 }

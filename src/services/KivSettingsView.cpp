@@ -27,7 +27,8 @@ void KivSettingsView::Fields(Platform::FieldList<KivSettingsView>& f) {
 KivSettingsView& KivSettingsView::InitView(KivSettings& controller) {
     _controller = &controller;
     if (Zorvel::ZLocaleSystem* locale = controller.LocaleSystem()) {
-        for (KivLocaleText* text : Object().GetComponentsInChildren<KivLocaleText>(true)) text->InitLocaleText(*locale);
+        for (KivLocaleText* text : Object().GetComponentsInChildren<KivLocaleText>(true))
+            text->InitLocaleText(*locale);
     }
     InitLanguages(controller);
     if (btnSfx) {

@@ -19,7 +19,9 @@ void KivLocaleText::Refresh() {
     _text->text = _localeSystem->GetText(id).value_or(std::string());
 }
 
-void KivLocaleText::OnChangeLang(std::string) { Refresh(); }
+void KivLocaleText::OnChangeLang(std::string) {
+    Refresh();
+}
 
 void KivLocaleText::Dispose() {
     if (_localeSystem) _localeSystem->SelectedLang().Unsubscribe({this, &KivLocaleText::OnChangeLang});

@@ -32,7 +32,8 @@ TEST(KivFoodSystem, CountsTheGameScenesOfOneRunAndStartsFromZeroAtEveryLaunch) {
             EXPECT_EQ(food->IncrementPlayCounter(), game);
         }
         EXPECT_EQ(food->PlayCounter(), 3);
-        EXPECT_EQ(Zorvel::Core::ZEngine::Instance()->GetSystem<KivFoodSystem>(), food) << "it survives the scenes";
+        EXPECT_EQ(Zorvel::Core::ZEngine::Instance()->GetSystem<KivFoodSystem>(), food)
+            << "it survives the scenes";
     }
 }
 

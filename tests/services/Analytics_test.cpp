@@ -157,7 +157,8 @@ TEST_F(Analytics, WithTheDefaultServiceEventsEndUpInTheDataFolderOnly) {
     auto& system = MakeSystem();
     auto& provider = AddHandler<Kiv::KivAnalyticsProvider>(system);
     system.InitSystem();
-    for (int i = 0; i < 500 && !provider.IsReady(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    for (int i = 0; i < 500 && !provider.IsReady(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     ASSERT_TRUE(provider.IsReady());
     system.SendTapEvent("rate_us");
     std::ifstream in(world.DataFolder() / std::string(Platform::DeviceAnalytics::kFileName));

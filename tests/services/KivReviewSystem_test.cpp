@@ -24,7 +24,9 @@ public:
     Strings steps;
     std::vector<std::pair<std::shared_ptr<Platform::ReviewOperation>, std::string>> pending;
 
-    std::shared_ptr<Platform::ReviewOperation> RequestReviewFlow() override { return Add("request", requestError); }
+    std::shared_ptr<Platform::ReviewOperation> RequestReviewFlow() override {
+        return Add("request", requestError);
+    }
     std::shared_ptr<Platform::ReviewOperation> LaunchReviewFlow(const Platform::ReviewOperation&) override {
         return Add("launch", launchError);
     }

@@ -45,7 +45,8 @@ protected:
 TEST_F(SceneLoader, FadesInRunsTheTasksLoadsTheSceneAndFadesOutOverIt) {
     EXPECT_FALSE(loader->Object().IsActiveSelf()) << "hidden until a scene change";
     std::vector<std::string> order;
-    Zorvel::Core::ZCoreExt::LoadScene(*loader, "Menu", [&] { order.push_back("act in " + app.world->ActiveSceneName()); });
+    Zorvel::Core::ZCoreExt::LoadScene(*loader, "Menu",
+                                      [&] { order.push_back("act in " + app.world->ActiveSceneName()); });
     EXPECT_TRUE(loader->Object().IsActiveSelf());
     EXPECT_EQ(loader->canvasGroup->alpha, 0) << "the cover starts clear";
 
@@ -56,7 +57,8 @@ TEST_F(SceneLoader, FadesInRunsTheTasksLoadsTheSceneAndFadesOutOverIt) {
     std::size_t loaded = 0;
     while (frames[loaded].scene != "Menu") ++loaded;
     EXPECT_GE(frames[loaded].time, 0.5f);
-    for (std::size_t i = 0; i < loaded; ++i) EXPECT_TRUE(frames[i].alpha == 1 || frames[i].alpha <= 0.9f) << i;
+    for (std::size_t i = 0; i < loaded; ++i)
+        EXPECT_TRUE(frames[i].alpha == 1 || frames[i].alpha <= 0.9f) << i;
     EXPECT_EQ(frames[loaded - 1].alpha, 1);
     EXPECT_EQ(order, std::vector<std::string>{"act in LoaderBoot"});
 

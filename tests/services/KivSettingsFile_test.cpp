@@ -20,7 +20,9 @@ std::optional<std::string> ReadFile(const fs::path& p) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-void WriteFile(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+void WriteFile(const fs::path& p, const std::string& text) {
+    std::ofstream(p, std::ios::binary) << text;
+}
 
 class KivSettingsFileTest : public ::testing::Test {
 protected:
@@ -32,7 +34,8 @@ protected:
 
 TEST_F(KivSettingsFileTest, WritesTheRecordCompactInMemberOrder) {
     EXPECT_EQ(KivSettingsFile::ToText(SaveModel{}), R"({"sfxOn":true,"bgmOn":true,"lang":"en"})");
-    EXPECT_EQ(KivSettingsFile::ToText(SaveModel{false, true, "de"}), R"({"sfxOn":false,"bgmOn":true,"lang":"de"})");
+    EXPECT_EQ(KivSettingsFile::ToText(SaveModel{false, true, "de"}),
+              R"({"sfxOn":false,"bgmOn":true,"lang":"de"})");
 }
 
 // Each row: what the file held, the choices that are used, and whether it was bad (kept as .bad,
@@ -45,8 +48,14 @@ TEST_F(KivSettingsFileTest, ABadFileIsKeptAsideAndReplacedKeepingWhatCouldBeRead
         bool bad;
     } cases[] = {
         {"good", R"({"sfxOn":false,"bgmOn":true,"lang":"fr"})", {false, true, "fr"}, false},
-        {"good, laid out by a person", "{\n  \"lang\": \"it\", \"bgmOn\": false, \"sfxOn\": true\n}", {true, false, "it"}, false},
-        {"unknown member", R"({"sfxOn":false,"bgmOn":false,"lang":"de","volume":3})", {false, false, "de"}, false},
+        {"good, laid out by a person",
+         "{\n  \"lang\": \"it\", \"bgmOn\": false, \"sfxOn\": true\n}",
+         {true, false, "it"},
+         false},
+        {"unknown member",
+         R"({"sfxOn":false,"bgmOn":false,"lang":"de","volume":3})",
+         {false, false, "de"},
+         false},
         {"empty", "", {}, true},
         {"truncated", R"({"sfxOn":false,"bgmOn":fa)", {}, true},
         {"not JSON", "sfxOn=false", {}, true},

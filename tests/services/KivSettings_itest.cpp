@@ -112,7 +112,8 @@ TEST_F(Settings, SavedChoicesAreAppliedAtStartAndAButtonIdIsComparedTrimmedAndLo
     EXPECT_FALSE(ShowsOn("Sfx"));
     EXPECT_FALSE(ShowsOn("Bgm"));
     EXPECT_EQ(Title(), "Réglages");
-    EXPECT_EQ(ReadFile(File()), R"({"sfxOn":false,"bgmOn":false,"lang":"fr"})") << "a good file is not rewritten";
+    EXPECT_EQ(ReadFile(File()), R"({"sfxOn":false,"bgmOn":false,"lang":"fr"})")
+        << "a good file is not rewritten";
 }
 
 TEST_F(Settings, TheSettingsButtonOpensThePanelWithTheTapSoundAlongItsCurve) {
@@ -223,7 +224,8 @@ TEST_F(Settings, ThePrivacyControlOpensThePolicyPage) {
     Boot();
     Open();
     app.Tap(Find("Panel/Body/Privacy"));
-    EXPECT_EQ(Platform::UrlOpener::Of(*app.world).Opened(), std::vector<std::string>{"https://example.org/privacy"});
+    EXPECT_EQ(Platform::UrlOpener::Of(*app.world).Opened(),
+              std::vector<std::string>{"https://example.org/privacy"});
 }
 
 TEST_F(Settings, AFailedSaveKeepsTheChoicesAndIsTriedAgainAtTheNextSave) {
@@ -251,7 +253,8 @@ TEST_F(Settings, ABadFileAtStartIsKeptAsideAndWhatCouldBeReadIsApplied) {
     EXPECT_EQ(sfx->Volume(), 0);
     EXPECT_EQ(bgm->Volume(), 1);
     EXPECT_EQ(locale->SelectedLang().Value(), "de");
-    EXPECT_EQ(ReadFile(app.world.DataFolder() / "settings.json.bad"), R"({"sfxOn":false,"bgmOn":"off","lang":"de"})");
+    EXPECT_EQ(ReadFile(app.world.DataFolder() / "settings.json.bad"),
+              R"({"sfxOn":false,"bgmOn":"off","lang":"de"})");
     EXPECT_EQ(ReadFile(File()), R"({"sfxOn":false,"bgmOn":true,"lang":"de"})");
 }
 

@@ -34,7 +34,8 @@ TEST(KivPlatformDependentString, PicksByTheSystemAndTheBillingModeOfTheBuild) {
         TestSupport::TestWorld world(folders);
         Platform::OverrideRunningOs(c.os);
         Kiv::KivPlatformChecker checker;
-        std::string label = std::string(c.folder ? c.folder : "none") + " on " + std::string(HostOsName(c.os));
+        std::string label =
+            std::string(c.folder ? c.folder : "none") + " on " + std::string(HostOsName(c.os));
         EXPECT_EQ(checker.IsGoogle(), c.isGoogle) << label;
         EXPECT_EQ(checker.IsAmazon(), !c.isGoogle) << label;
         EXPECT_EQ(checker.IsIos(), c.os == HostOs::Ios) << label;
@@ -46,7 +47,8 @@ TEST(KivPlatformDependentString, PicksByTheSystemAndTheBillingModeOfTheBuild) {
 }
 
 TEST(KivPlatformDependentString, AsksTheCheckerOnceAndKeepsTheAnswer) {
-    auto world = std::make_unique<TestSupport::TestWorld>(std::vector<std::string>{"tests/ui/fixtures/google"});
+    auto world =
+        std::make_unique<TestSupport::TestWorld>(std::vector<std::string>{"tests/ui/fixtures/google"});
     Kiv::KivPlatformDependentString s("ios", "google", "amazon");
     EXPECT_EQ(s.Get(), "google");
     world = std::make_unique<TestSupport::TestWorld>(std::vector<std::string>{"tests/ui/fixtures/amazon"});

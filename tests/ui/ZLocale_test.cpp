@@ -45,15 +45,11 @@ TEST_F(Locale, LooksUpTheSelectedLanguageThenTheDefaultOneFirstEntryWinsKeysAreC
         const char* key;
         std::optional<std::string> text;
     } cases[] = {
-        {"en", "hello", "Hello"},
-        {"en", "twice", "first"},
-        {"en", "Play", "PLAY"},
-        {"en", "play", "play"},
-        {"en", "PLAY", std::nullopt},
-        {"en", "missing", std::nullopt},
+        {"en", "hello", "Hello"},        {"en", "twice", "first"},
+        {"en", "Play", "PLAY"},          {"en", "play", "play"},
+        {"en", "PLAY", std::nullopt},    {"en", "missing", std::nullopt},
         {"de", "hello", "Hallo"},  // the later German file replaced the earlier one
-        {"de", "twice", "zweimal"},
-        {"de", "only_en", "English only"},
+        {"de", "twice", "zweimal"},      {"de", "only_en", "English only"},
         {"xx", "hello", "Hello"},  // a language without a file falls back for every key
         {"es", "hello", "Hello"},  // its file was refused
         {"de", "missing", std::nullopt},
@@ -66,9 +62,8 @@ TEST_F(Locale, LooksUpTheSelectedLanguageThenTheDefaultOneFirstEntryWinsKeysAreC
 
 TEST_F(Locale, SkipsFilesThatAreNotLocaleFilesAndAssertsWhenTheDefaultLanguageIsMissing) {
     std::vector<std::string> assertions;
-    Zorvel::Assert::SetHandler([&](std::string_view message, const Platform::SceneObject*) {
-        assertions.emplace_back(message);
-    });
+    Zorvel::Assert::SetHandler(
+        [&](std::string_view message, const Platform::SceneObject*) { assertions.emplace_back(message); });
     MakeLocale("locale");
     EXPECT_TRUE(assertions.empty());
     std::vector<std::string> expected = {"locale/nolang", "locale/truncated", "locale/unknown_member"};

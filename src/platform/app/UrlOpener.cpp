@@ -13,7 +13,8 @@ namespace Platform {
 namespace {
 
 constexpr std::size_t kMaxUrlLength = 2048;
-constexpr std::array<std::string_view, 5> kSchemes{"https://", "http://", "market://", "itms-apps://", "amzn://"};
+constexpr std::array<std::string_view, 5> kSchemes{"https://", "http://", "market://", "itms-apps://",
+                                                   "amzn://"};
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;

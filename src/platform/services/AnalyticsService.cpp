@@ -18,12 +18,13 @@ namespace {
 std::string UtcNow() {
     auto now = std::chrono::system_clock::now();
     std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    auto millis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
     std::tm utc{};
     gmtime_r(&seconds, &utc);
     char text[64];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1,
-                  utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(millis));
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900,
+                  utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(millis));
     return text;
 }
 
@@ -40,11 +41,16 @@ std::string Line(std::string_view name, const nlohmann::ordered_json* params) {
 
 std::string_view AnalyticsStatusName(AnalyticsStatus status) {
     switch (status) {
-        case AnalyticsStatus::Available: return "available";
-        case AnalyticsStatus::UnavailableDisabled: return "unavailable (disabled)";
-        case AnalyticsStatus::UnavailableMissing: return "unavailable (missing)";
-        case AnalyticsStatus::UnavailablePermission: return "unavailable (permission)";
-        case AnalyticsStatus::UnavailableOther: return "unavailable";
+        case AnalyticsStatus::Available:
+            return "available";
+        case AnalyticsStatus::UnavailableDisabled:
+            return "unavailable (disabled)";
+        case AnalyticsStatus::UnavailableMissing:
+            return "unavailable (missing)";
+        case AnalyticsStatus::UnavailablePermission:
+            return "unavailable (permission)";
+        case AnalyticsStatus::UnavailableOther:
+            return "unavailable";
     }
     return "unavailable";
 }
@@ -67,9 +73,12 @@ void DeviceAnalytics::CheckAndFixDependencies(Completion done) {
     });
 }
 
-void DeviceAnalytics::LogEvent(std::string_view name) { Append(Line(name, nullptr)); }
+void DeviceAnalytics::LogEvent(std::string_view name) {
+    Append(Line(name, nullptr));
+}
 
-void DeviceAnalytics::LogEvent(std::string_view name, std::string_view paramName, std::string_view paramValue) {
+void DeviceAnalytics::LogEvent(std::string_view name, std::string_view paramName,
+                               std::string_view paramValue) {
     nlohmann::ordered_json params;
     params[std::string(paramName)] = std::string(paramValue);
     Append(Line(name, &params));
@@ -78,7 +87,8 @@ void DeviceAnalytics::LogEvent(std::string_view name, std::string_view paramName
 void DeviceAnalytics::Append(const std::string& line) {
     fs::path file = FilePath();
     std::error_code ec;
-    if (fs::file_size(file, ec) > kMaxFileSize && !ec) fs::rename(file, folder_ / std::string(kOldFileName), ec);
+    if (fs::file_size(file, ec) > kMaxFileSize && !ec)
+        fs::rename(file, folder_ / std::string(kOldFileName), ec);
     std::ofstream out(file, std::ios::app | std::ios::binary);
     out << line << '\n';
     out.flush();

@@ -15,7 +15,13 @@ namespace Platform {
 class Runtime;
 
 // What the analytics service's readiness check found.
-enum class AnalyticsStatus { Available, UnavailableDisabled, UnavailableMissing, UnavailablePermission, UnavailableOther };
+enum class AnalyticsStatus {
+    Available,
+    UnavailableDisabled,
+    UnavailableMissing,
+    UnavailablePermission,
+    UnavailableOther
+};
 
 std::string_view AnalyticsStatusName(AnalyticsStatus status);
 

@@ -24,17 +24,24 @@ constexpr HostOs BuiltFor() {
 
 }  // namespace
 
-HostOs RunningOs() { return Override().value_or(BuiltFor()); }
+HostOs RunningOs() {
+    return Override().value_or(BuiltFor());
+}
 
 std::string_view HostOsName(HostOs os) {
     switch (os) {
-        case HostOs::Desktop: return "desktop";
-        case HostOs::Android: return "android";
-        case HostOs::Ios: return "ios";
+        case HostOs::Desktop:
+            return "desktop";
+        case HostOs::Android:
+            return "android";
+        case HostOs::Ios:
+            return "ios";
     }
     return "desktop";
 }
 
-void OverrideRunningOs(std::optional<HostOs> os) { Override() = os; }
+void OverrideRunningOs(std::optional<HostOs> os) {
+    Override() = os;
+}
 
 }  // namespace Platform

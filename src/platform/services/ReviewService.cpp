@@ -16,7 +16,9 @@ std::shared_ptr<ReviewOperation> DesktopReviewService::Pending(std::string what)
     return op;
 }
 
-std::shared_ptr<ReviewOperation> DesktopReviewService::RequestReviewFlow() { return Pending("request"); }
+std::shared_ptr<ReviewOperation> DesktopReviewService::RequestReviewFlow() {
+    return Pending("request");
+}
 
 std::shared_ptr<ReviewOperation> DesktopReviewService::LaunchReviewFlow(const ReviewOperation&) {
     return Pending("launch");

@@ -36,9 +36,8 @@ void RoutineRunner::AfterUpdate(float dt) {
 }
 
 std::size_t RoutineRunner::RunningCount() const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) {
-        return !e->stopped && !e->routine.Done();
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        entries_.begin(), entries_.end(), [](const auto& e) { return !e->stopped && !e->routine.Done(); }));
 }
 
 void RoutineHost::Start(Runtime& world, Routine routine) {

@@ -43,7 +43,8 @@ TEST(UrlOpener, HandsOnlyWebAndStoreAddressesToTheSystemAndRecordsThem) {
         if (c.opens) expected.push_back(c.url);
     }
     EXPECT_EQ(opener.Opened(), expected);
-    EXPECT_EQ(Platform::Log::Messages().size(), std::size(cases) - expected.size()) << "each refusal is reported";
+    EXPECT_EQ(Platform::Log::Messages().size(), std::size(cases) - expected.size())
+        << "each refusal is reported";
 }
 
 std::vector<nlohmann::json> Lines(const fs::path& file) {
@@ -53,7 +54,8 @@ std::vector<nlohmann::json> Lines(const fs::path& file) {
     return out;
 }
 
-Platform::AnalyticsStatus CheckAndWait(Platform::AnalyticsService& service, std::thread::id* completedOn = nullptr) {
+Platform::AnalyticsStatus CheckAndWait(Platform::AnalyticsService& service,
+                                       std::thread::id* completedOn = nullptr) {
     std::atomic<bool> done = false;
     Platform::AnalyticsStatus status{};
     service.CheckAndFixDependencies([&](Platform::AnalyticsStatus s) {
@@ -94,7 +96,8 @@ TEST(DeviceAnalytics, MovesAFullFileAsideAndReportsAFolderItCannotUse) {
     }
     service.LogEvent("Menu_tap_play");
     EXPECT_EQ(Lines(service.FilePath()).size(), 1u);
-    EXPECT_GT(fs::file_size(world.DataFolder() / "analytics.old.jsonl"), Platform::DeviceAnalytics::kMaxFileSize);
+    EXPECT_GT(fs::file_size(world.DataFolder() / "analytics.old.jsonl"),
+              Platform::DeviceAnalytics::kMaxFileSize);
 
     // A data "folder" that is a file cannot hold the events.
     fs::path notAFolder = world.DataFolder() / "plain-file";
