@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <ostream>
 
 #include "app/RegisterAll.h"
@@ -9,6 +10,7 @@
 #include "platform/app/FrameClock.h"
 #include "platform/app/Runtime.h"
 #include "platform/app/SdlBackend.h"
+#include "platform/app/UrlOpener.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/core/Log.h"
 #include "platform/events/EventSystem.h"
@@ -76,6 +78,8 @@ int RunPizza(const AppOptions& options, std::ostream& out, std::ostream& err) {
                                                                         : Platform::AudioBackend::Headless);
     Platform::EventSystem& events = Platform::EventSystem::Install(runtime);
     if (backend) backend->OnEvent.Add([&events](const SDL_Event& e) { events.HandleSdlEvent(e); });
+    // In a window, addresses open in the system's browser or store; otherwise they are only recorded.
+    if (options.mode == DisplayMode::Window) runtime.AddModule(std::make_unique<Platform::SystemUrlOpener>());
 
     std::string scene = options.scene.empty() ? DefaultScene(runtime.Assets()) : options.scene;
     // The reason goes out once, in the program's own words, rather than also through the error log.
