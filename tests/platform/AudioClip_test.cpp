@@ -70,3 +70,21 @@ TEST_F(AudioClips, AreReadOnceAndAFolderLoadsEveryClipByName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameSounds, EveryEffectAndMusicClipOfTheGameLoads) {
+    TestSupport::TestWorld world{{}, true};
+    for (const char* folder : {"audio/sfx", "audio/bgm"}) {
+        auto names = world->Assets().List(folder, AudioClip::Extensions());
+        auto clips = AudioClip::LoadFolder(world->Assets(), folder);
+        EXPECT_FALSE(names.empty()) << folder;
+        EXPECT_EQ(clips.size(), names.size()) << folder << ": every file is a sound that can be read";
+        for (const auto& clip : clips) {
+            EXPECT_GT(clip->LengthSeconds(), 0) << clip->ResourcePath();
+            EXPECT_GT(clip->Frequency(), 0) << clip->ResourcePath();
+        }
+    }
+}
+
+}  // namespace
