@@ -241,12 +241,13 @@ void Runtime::Step(float dt) {
     deltaTime_ = dt;
     time_ += dt;
     ++frameCount_;
-    for (auto& m : modules_) m->BeforeUpdate(dt);
+    // By index: a module may be added while the modules run (a URL opener asked for during input).
+    for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->BeforeUpdate(dt);
     RunUpdates(dt);
-    for (auto& m : modules_) m->AfterUpdate(dt);
+    for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->AfterUpdate(dt);
     ProcessDestroys();
     ProcessSceneRequests();
-    for (auto& m : modules_) m->Draw();
+    for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->Draw();
 }
 
 bool Runtime::ReplaceScene(const std::string& name, std::string& error) {
