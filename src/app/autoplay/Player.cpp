@@ -10,6 +10,7 @@
 #include "app/autoplay/Session.h"
 #include "platform/app/Runtime.h"
 #include "platform/app/SdlBackend.h"
+#include "platform/app/UrlOpener.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/events/EventSystem.h"
 
@@ -57,6 +58,12 @@ struct Launch {
                                            : Platform::AudioBackend::Headless);
         events = &Platform::EventSystem::Install(*world);
         if (backend) backend->OnEvent.Add([this](const SDL_Event& e) { events->HandleSdlEvent(e); });
+        // As in the program: a window opens addresses for real, other runs only record them.
+        if (options.mode == DisplayMode::Window) {
+            world->AddModule(std::make_unique<Platform::SystemUrlOpener>());
+        } else {
+            world->AddModule(std::make_unique<Platform::RecordingUrlOpener>());
+        }
         std::string scene = options.scene.empty() ? DefaultScene(world->Assets()) : options.scene;
         if (!world->LoadSceneNow(scene)) {
             err << "pizza: cannot start scene \"" << scene << "\": " << world->LastLoadError() << "\n";
