@@ -11,9 +11,11 @@
 #include "pizza/KPMenuController.h"
 #include "pizza/KPMenuObjectAnimShow.h"
 #include "pizza/KPMenuScreenMain.h"
+#include "pizza/KPMenuSpriteLabel.h"
 #include "pizza/KPMoreGames.h"
 #include "pizza_game/support/MenuWorld.h"
 #include "platform/app/UrlOpener.h"
+#include "platform/ui/Text.h"
 #include "services/KivSceneLoader.h"
 #include "tween/ZBezierCurve.h"
 
@@ -175,6 +177,26 @@ TEST(Menu, ShowsTheMoreGamesPanelAndSendsRateUsWhenTheRateUsButtonOpensTheStore)
     app.Tap(controller->btnRateUs->Object());
     EXPECT_EQ(app.AnalyticsEvents(), std::vector<std::string>{"Menu_tap_rate_us"});
     EXPECT_EQ(Platform::UrlOpener::Of(*app.world).Opened().size(), 1u);
+}
+
+// The title is a text in the game's font riding on its flying banner: at the banner's screen point (plus
+// its offset, turned with it), at its rotation, and as see-through as the banner.
+TEST(Menu, TheTitleRidesOnItsBanner) {
+    MenuTest::MenuWorld app;
+    ASSERT_TRUE(app.Load("Menu")) << app.world->LastLoadError();
+    app.Frames(20);  // the banner is on its way
+    auto* title = app.world->FindObject("/Canvas/Title")->GetComponent<Kiv::Pizza::KPMenuSpriteLabel>();
+    ASSERT_NE(title, nullptr);
+    Platform::SpriteRenderer& banner = *title->target;
+    banner.GetTransform().SetRotation(30);
+    banner.color.a = 0.5f;
+    title->Follow();
+    Platform::Vec3 anchor = banner.GetTransform().TransformPoint({title->offset.x, title->offset.y, 0});
+    ExpectNear(title->GetTransform().Position().XY(), title->renderCamera->WorldToScreenPoint(anchor).XY(),
+               "on the banner");
+    EXPECT_NEAR(title->GetTransform().Rotation(), 30, Near);
+    EXPECT_FLOAT_EQ(title->GetComponent<Platform::Text>()->color.a, 0.5f);
+    EXPECT_EQ(title->GetComponent<Platform::Text>()->text, "Pizza Party");
 }
 
 }  // namespace
