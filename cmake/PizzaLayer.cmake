@@ -35,7 +35,12 @@ function(pizza_test_suite layer)
         set(exe ${layer}_${kind}_tests)
         add_executable(${exe} ${tests} ${support})
         target_include_directories(${exe} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
-        target_link_libraries(${exe} PRIVATE ${layer} ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+        # The program's tests name their library in LIBS (there is no target called "app").
+        set(layer_lib "")
+        if(TARGET ${layer})
+            set(layer_lib ${layer})
+        endif()
+        target_link_libraries(${exe} PRIVATE ${layer_lib} ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
         target_compile_definitions(${exe} PRIVATE
             PIZZA_SOURCE_DIR="${PROJECT_SOURCE_DIR}" PIZZA_BINARY_DIR="${PROJECT_BINARY_DIR}")
         set(environment "")
