@@ -1,7 +1,9 @@
 #include "app/autoplay/Player.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 #include "app/PizzaProgram.h"
@@ -26,6 +28,25 @@ std::string Seconds(float s) {
     if (text.back() == '.') text.pop_back();
     return text + " s";
 }
+
+// A new folder under the system's temporary folder, removed again at the end.
+class TempDataFolder {
+public:
+    TempDataFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "pizza-autoplay-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~TempDataFolder() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    TempDataFolder(const TempDataFolder&) = delete;
+    TempDataFolder& operator=(const TempDataFolder&) = delete;
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
 
 // One start of the app, set up as the program itself sets it up.
 struct Launch {
@@ -160,6 +181,19 @@ private:
 
 int RunAutoplay(const AppOptions& options, std::ostream& out, std::ostream& err) {
     std::optional<Script> script = FindScript(options.autoplay);
+    // Without a data folder of its own the player works in a fresh one: it must neither change the
+    // player's real settings nor depend on them.
+    std::optional<TempDataFolder> temp;
+    AppOptions run = options;
+    if (run.dataDir.empty()) {
+        temp.emplace();
+        if (temp->Path().empty()) {
+            err << "pizza: autoplay cannot make a data folder under "
+                << std::filesystem::temp_directory_path().string() << "\n";
+            return 1;
+        }
+        run.dataDir = temp->Path().string();
+    }
     if (!script) {
         err << "pizza: no autoplay script \"" << options.autoplay << "\" (known:";
         for (const std::string& name : ScriptNames()) err << " " << name;
@@ -167,8 +201,8 @@ int RunAutoplay(const AppOptions& options, std::ostream& out, std::ostream& err)
         return 2;
     }
     RegisterAllComponents(Platform::ComponentRegistry::Global());
-    out << "autoplay " << script->name << ": " << script->summary << "\n";
-    return Player(*script, options, out, err).Play();
+    out << "autoplay " << script->name << ": " << script->summary << " (data folder " << run.dataDir << ")\n";
+    return Player(*script, run, out, err).Play();
 }
 
 }  // namespace PizzaApp::Autoplay
