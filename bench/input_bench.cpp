@@ -20,7 +20,10 @@ namespace {
 
 using namespace Platform;
 
-class Tapped : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+class Tapped : public Component,
+               public IPointerDownHandler,
+               public IPointerUpHandler,
+               public IPointerClickHandler {
     PLATFORM_COMPONENT(Tapped, Component)
     void OnPointerDown(const PointerEventData&) override { ++count; }
     void OnPointerUp(const PointerEventData&) override { ++count; }
@@ -61,7 +64,8 @@ struct Scene {
             SceneObject& group = runtime->CreateObject("group" + std::to_string(g));
             for (int k = 0; k < 50; ++k) {
                 int i = g * 50 + k;
-                float x = -14.4f + 1.2f * static_cast<float>(i % 25), y = -7.6f + 0.8f * static_cast<float>(i / 25);
+                float x = -14.4f + 1.2f * static_cast<float>(i % 25),
+                      y = -7.6f + 0.8f * static_cast<float>(i / 25);
                 SceneObject& o = runtime->CreateObject("item" + std::to_string(i), &group);
                 o.GetTransform().SetPosition({x, y, 0});
                 o.GetTransform().SetLocalRotation(static_cast<float>(i % 7) * 5.f);

@@ -14,7 +14,9 @@ CGestureHandler::CGestureHandler(Platform::SceneObject& gameObject)
     if (!m_eventTrigger) m_eventTrigger = &gameObject.AddComponent<Platform::EventTrigger>();
 }
 
-CGestureHandler::~CGestureHandler() { *self_ = nullptr; }
+CGestureHandler::~CGestureHandler() {
+    *self_ = nullptr;
+}
 
 void CGestureHandler::Listen(EventTriggerType eventType, const void* key, Handler handler) {
     std::weak_ptr<CGestureHandler*> weak = self_;
@@ -62,7 +64,9 @@ void CGestureHandler::BeginDrag(const PointerEventData& e) {
     OnStartSwipeListeners.Raise(SwipeEventData(e.delta, e.position));
 }
 
-void CGestureHandler::Drag(const PointerEventData& e) { OnSwipingListeners.Raise(SwipeEventData(e.delta, e.position)); }
+void CGestureHandler::Drag(const PointerEventData& e) {
+    OnSwipingListeners.Raise(SwipeEventData(e.delta, e.position));
+}
 
 void CGestureHandler::EndDrag(const PointerEventData& e) {
     OnEndSwipeListeners.Raise(SwipeEventData(e.delta, e.position));

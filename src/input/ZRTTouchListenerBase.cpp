@@ -20,7 +20,9 @@ void ZRTTouchListenerBase::InitTouchListener(ZTouchSurface* surface, Platform::C
     surface->OnEndTouch.Add({this, &ZRTTouchListenerBase::OnSurfaceEndTouch});
 }
 
-void ZRTTouchListenerBase::OnDestroy() { Unsubscribe(); }
+void ZRTTouchListenerBase::OnDestroy() {
+    Unsubscribe();
+}
 
 void ZRTTouchListenerBase::Unsubscribe() {
     // The surface may have gone first (both leave with their scene, in any order).

@@ -20,8 +20,14 @@ void ZTouchSurface::Moving(const Platform::PointerEventData& eventData) {
     if (_touches.contains(eventData.pointerId)) OnMovingTouch.Raise(Touch(eventData));
 }
 
-void ZTouchSurface::OnBeginDrag(const Platform::PointerEventData& eventData) { Moving(eventData); }
-void ZTouchSurface::OnDrag(const Platform::PointerEventData& eventData) { Moving(eventData); }
-void ZTouchSurface::OnEndDrag(const Platform::PointerEventData& eventData) { _touches.erase(eventData.pointerId); }
+void ZTouchSurface::OnBeginDrag(const Platform::PointerEventData& eventData) {
+    Moving(eventData);
+}
+void ZTouchSurface::OnDrag(const Platform::PointerEventData& eventData) {
+    Moving(eventData);
+}
+void ZTouchSurface::OnEndDrag(const Platform::PointerEventData& eventData) {
+    _touches.erase(eventData.pointerId);
+}
 
 }  // namespace Zorvel::UI

@@ -19,9 +19,9 @@ TEST(SwipeEventData, AxisAndDirectionFollowTheLargerMovement) {
         SwipeAxis axis;
         int direction;
     };
-    const Case cases[] = {{{3, -7}, SwipeAxis::Vertical, 1},    {{-5, 2}, SwipeAxis::Horizontal, -1},
-                          {{4, 4}, SwipeAxis::Vertical, -1},    {{6, 1}, SwipeAxis::Horizontal, 1},
-                          {{0, 0}, SwipeAxis::Vertical, 0},     {{0, 2}, SwipeAxis::Vertical, -1}};
+    const Case cases[] = {{{3, -7}, SwipeAxis::Vertical, 1}, {{-5, 2}, SwipeAxis::Horizontal, -1},
+                          {{4, 4}, SwipeAxis::Vertical, -1}, {{6, 1}, SwipeAxis::Horizontal, 1},
+                          {{0, 0}, SwipeAxis::Vertical, 0},  {{0, 2}, SwipeAxis::Vertical, -1}};
     for (const Case& c : cases) {
         SwipeEventData ev(c.delta, {10, 20});
         EXPECT_EQ(ev.Axis(), c.axis) << c.delta.x << ", " << c.delta.y;
@@ -40,10 +40,12 @@ protected:
         g.OnSwipingListeners.Add([this](const SwipeEventData& e) { Note("swiping", e); });
         g.OnEndSwipeListeners.Add([this](const SwipeEventData&) { seen.push_back("swipe-end"); });
         g.OnStartPressListeners.Add([this] { seen.push_back("press"); });
-        g.OnEndPressListeners.Add([this](float t) { seen.push_back("held " + std::to_string(t).substr(0, 4)); });
+        g.OnEndPressListeners.Add(
+            [this](float t) { seen.push_back("held " + std::to_string(t).substr(0, 4)); });
     }
     void Note(const std::string& what, const SwipeEventData& e) {
-        seen.push_back(what + (e.Axis() == SwipeAxis::Horizontal ? " h" : " v") + std::to_string(e.Direction()));
+        seen.push_back(what + (e.Axis() == SwipeAxis::Horizontal ? " h" : " v") +
+                       std::to_string(e.Direction()));
     }
     Journal Take() { return std::exchange(seen, {}); }
 
@@ -65,7 +67,8 @@ TEST_F(CGestureHandlerTest, TapsSwipesAndPressesOfOneObject) {
     Move(0, {-1, 0});
     Move(0, {-1, -1});
     Release(0, {-1, -1});
-    EXPECT_EQ(Take(), (Journal{"press", "swipe-start h-1", "swiping h-1", "swiping v1", "held 0.00", "swipe-end"}))
+    EXPECT_EQ(Take(),
+              (Journal{"press", "swipe-start h-1", "swiping h-1", "swiping v1", "held 0.00", "swipe-end"}))
         << "the click that comes while the swipe is under way raises no tap";
     EXPECT_FALSE(gesture.IsSwiping());
 }

@@ -37,9 +37,15 @@ protected:
         listener.OnEndTouchInside.Add(note("l-inside"));
         listener.OnEndTouchOutside.Add(note("l-outside"));
     }
-    void PressAt(int id, float x) { Frame([&] { events.InjectPress(id, {x, 540}); }); }
-    void MoveTo(int id, float x) { Frame([&] { events.InjectMove(id, {x, 540}); }); }
-    void ReleaseAt(int id, float x) { Frame([&] { events.InjectRelease(id, {x, 540}); }); }
+    void PressAt(int id, float x) {
+        Frame([&] { events.InjectPress(id, {x, 540}); });
+    }
+    void MoveTo(int id, float x) {
+        Frame([&] { events.InjectMove(id, {x, 540}); });
+    }
+    void ReleaseAt(int id, float x) {
+        Frame([&] { events.InjectRelease(id, {x, 540}); });
+    }
     Journal Take() { return std::exchange(seen, {}); }
 
     SceneObject& canvas;

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "platform/events/CircleCollider2D.h"
@@ -69,7 +70,10 @@ TEST_F(EventSystemTest, AClickNeedsPressAndReleaseOverTheSameObject) {
         {"release on the pressed object", {0.5f, 0}, false, {"a:down", "a:up", "a:click"}},
         {"release on another object", {5, 0}, false, {"a:down", "a:up"}},
         {"release over nothing", {-5, 0}, false, {"a:down", "a:up"}},
-        {"wander off and come back", {0, 0}, true, {"a:down", "a:begin", "a:drag", "a:drag", "a:up", "a:click", "a:end"}},
+        {"wander off and come back",
+         {0, 0},
+         true,
+         {"a:down", "a:begin", "a:drag", "a:drag", "a:up", "a:click", "a:end"}},
     };
     Record(Box("a", {0, 0}), "a");
     Record(Box("b", {5, 0}), "b");
@@ -90,7 +94,7 @@ TEST_F(EventSystemTest, ADragBeginsOnlyPastTheThresholdScaledByDotsPerInch) {
         float movePixels;
         bool drags;
     };
-    const Case cases[] = {{160, 9, false}, {160, 10, false}, {160, 10.5f, true},
+    const Case cases[] = {{160, 9, false},  {160, 10, false}, {160, 10.5f, true},
                           {320, 19, false}, {320, 21, true},  {80, 6, true}};
     Record(Box("a", {0, 0}, {20, 10}), "a");
     for (const Case& c : cases) {
@@ -192,12 +196,31 @@ TEST_F(EventSystemTest, TheHitAgreesWithTheRenderersDrawingOrder) {
         SceneObject* expected = nullptr;
         for (Collider2D* c : Collider2D::All()) {
             if (!c->IsActiveAndEnabled() || c->Object().World() != &*world) continue;
-            if (!expected || drawOrder.KeyOf(c->Object()) > drawOrder.KeyOf(*expected)) expected = &c->Object();
+            if (!expected || drawOrder.KeyOf(c->Object()) > drawOrder.KeyOf(*expected))
+                expected = &c->Object();
         }
         PointerHit hit = events.Raycaster().Raycast(ToScreen({0, 0}));
         EXPECT_EQ(hit.object, expected) << "round " << round;
         expected->GetComponent<BoxCollider2D>()->enabled = false;  // and the next one down
     }
+}
+
+TEST_F(EventSystemTest, CollidersLeaveTheLiveListWhenTheyGo) {
+    std::vector<SceneObject*> boxes;
+    for (int i = 0; i < 5; ++i)
+        boxes.push_back(&Box("b" + std::to_string(i), {3.f * static_cast<float>(i), 0}));
+    world->Destroy(boxes[1]);
+    world->Destroy(boxes[3]->GetComponent<BoxCollider2D>());
+    world.Frames(1);
+    std::vector<std::string> live;
+    for (Collider2D* c : Collider2D::All())
+        if (c->Object().World() == &*world) live.push_back(c->Object().Name());
+    std::sort(live.begin(), live.end());
+    EXPECT_EQ(live, (std::vector<std::string>{"b0", "b2", "b4"}));
+    for (int i : {0, 2, 4})
+        EXPECT_EQ(events.Raycaster().Raycast(ToScreen({3.f * static_cast<float>(i), 0})).object,
+                  boxes[static_cast<std::size_t>(i)]);
+    EXPECT_FALSE(events.Raycaster().Raycast(ToScreen({9, 0})));
 }
 
 TEST_F(EventSystemTest, EachCameraSeesThePressesInItsViewport) {
@@ -396,9 +419,15 @@ TEST_F(EventSystemTest, ButtonsClickWhileInteractableAndTriggersHandOutEvents) {
     group.interactable = true;
     auto& trigger = Box("t", {5, 0}).AddComponent<EventTrigger>();
     std::vector<std::string> seen;
-    trigger.Get(EventTriggerType::PointerDown).callback.Add([&](const PointerEventData&) { seen.push_back("down"); });
-    trigger.Get(EventTriggerType::EndDrag).callback.Add([&](const PointerEventData&) { seen.push_back("end"); });
-    trigger.Get(EventTriggerType::PointerDown).callback.Add([&](const PointerEventData&) { seen.push_back("down2"); });
+    trigger.Get(EventTriggerType::PointerDown).callback.Add([&](const PointerEventData&) {
+        seen.push_back("down");
+    });
+    trigger.Get(EventTriggerType::EndDrag).callback.Add([&](const PointerEventData&) {
+        seen.push_back("end");
+    });
+    trigger.Get(EventTriggerType::PointerDown).callback.Add([&](const PointerEventData&) {
+        seen.push_back("down2");
+    });
     Press(0, {5, 0});
     Move(0, {6, 0});
     Release(0, {6, 0});

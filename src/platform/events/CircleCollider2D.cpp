@@ -7,7 +7,9 @@
 
 namespace Platform {
 
-Vec2 CircleCollider2D::WorldCenter() const { return GetTransform().LocalToWorld().Apply(offset); }
+Vec2 CircleCollider2D::WorldCenter() const {
+    return GetTransform().LocalToWorld().Apply(offset);
+}
 
 float CircleCollider2D::WorldRadius() const {
     Vec2 scale = GetTransform().LocalToWorld().ScaleXY();
@@ -20,7 +22,9 @@ bool CircleCollider2D::OverlapPointThrough(const Affine2D& localToWorld, Vec2 wo
     return (worldPoint - localToWorld.Apply(offset)).SqrLength() <= r * r;
 }
 
-float CircleCollider2D::LocalReach() const { return std::fabs(offset.x) + std::fabs(offset.y) + std::fabs(radius); }
+float CircleCollider2D::LocalReach() const {
+    return std::fabs(offset.x) + std::fabs(offset.y) + std::fabs(radius);
+}
 
 Bounds CircleCollider2D::Bounds() const {
     float r = WorldRadius();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/app/Runtime.h"
 #include "platform/events/PointerHandlers.h"
@@ -32,14 +33,18 @@ EventSystem::EventSystem(Runtime& runtime) : runtime_(runtime), raycaster_(runti
     runtime_.OnSceneLoaded.Add({this, &EventSystem::OnSceneLoaded});
 }
 
-EventSystem::~EventSystem() { runtime_.OnSceneLoaded.Remove({this, &EventSystem::OnSceneLoaded}); }
+EventSystem::~EventSystem() {
+    runtime_.OnSceneLoaded.Remove({this, &EventSystem::OnSceneLoaded});
+}
 
 EventSystem& EventSystem::Install(Runtime& runtime) {
     if (EventSystem* existing = Of(runtime)) return *existing;
     return runtime.AddModule(std::make_unique<EventSystem>(runtime));
 }
 
-EventSystem* EventSystem::Of(const Runtime& runtime) { return runtime.GetModule<EventSystem>(); }
+EventSystem* EventSystem::Of(const Runtime& runtime) {
+    return runtime.GetModule<EventSystem>();
+}
 
 float EventSystem::DragThresholdPixels() const {
     float dpi = runtime_.Dpi() > 0 ? runtime_.Dpi() : 160.f;
@@ -48,8 +53,12 @@ float EventSystem::DragThresholdPixels() const {
 
 // --- input
 
-void EventSystem::InjectPress(int pointerId, Vec2 screenPos) { queue_.push_back({InputKind::Press, pointerId, screenPos}); }
-void EventSystem::InjectMove(int pointerId, Vec2 screenPos) { queue_.push_back({InputKind::Move, pointerId, screenPos}); }
+void EventSystem::InjectPress(int pointerId, Vec2 screenPos) {
+    queue_.push_back({InputKind::Press, pointerId, screenPos});
+}
+void EventSystem::InjectMove(int pointerId, Vec2 screenPos) {
+    queue_.push_back({InputKind::Move, pointerId, screenPos});
+}
 void EventSystem::InjectRelease(int pointerId, Vec2 screenPos) {
     queue_.push_back({InputKind::Release, pointerId, screenPos});
 }
@@ -59,8 +68,12 @@ void EventSystem::InjectRelease(int pointerId) {
     queue_.push_back({InputKind::Release, pointerId, {NAN, NAN}});
 }
 
-void EventSystem::InjectCancel(int pointerId) { queue_.push_back({InputKind::Cancel, pointerId, {}}); }
-void EventSystem::CancelAll() { queue_.push_back({InputKind::CancelAll, 0, {}}); }
+void EventSystem::InjectCancel(int pointerId) {
+    queue_.push_back({InputKind::Cancel, pointerId, {}});
+}
+void EventSystem::CancelAll() {
+    queue_.push_back({InputKind::CancelAll, 0, {}});
+}
 
 // --- state
 
@@ -76,7 +89,9 @@ const EventSystem::PointerState* EventSystem::Find(int pointerId) const {
     return nullptr;
 }
 
-bool EventSystem::IsPointerDown(int pointerId) const { return Find(pointerId) != nullptr; }
+bool EventSystem::IsPointerDown(int pointerId) const {
+    return Find(pointerId) != nullptr;
+}
 
 std::vector<int> EventSystem::PointersDown() const {
     std::vector<int> ids;
@@ -209,7 +224,8 @@ void EventSystem::Release(int pointerId, Vec2 position, bool cancelled) {
     std::uint64_t at = generation_;
     Execute<IPointerUpHandler>(pressed, e, &IPointerUpHandler::OnPointerUp, generation_);
     if (generation_ != at) return;
-    if (clickTarget) Execute<IPointerClickHandler>(clickTarget, e, &IPointerClickHandler::OnPointerClick, generation_);
+    if (clickTarget)
+        Execute<IPointerClickHandler>(clickTarget, e, &IPointerClickHandler::OnPointerClick, generation_);
     if (generation_ != at) return;
     if (e.dragging) Execute<IEndDragHandler>(pressed, e, &IEndDragHandler::OnEndDrag, generation_);
 }
@@ -223,8 +239,9 @@ void EventSystem::OnSceneLoaded(const Scene&, LoadSceneMode) {
 }
 
 void EventSystem::DropVanishedObjects(bool survivorsOnly) {
-    bool any = std::any_of(pointers_.begin(), pointers_.end(),
-                           [](const PointerState& p) { return p.data.pressedObject || p.data.pressEventCamera; });
+    bool any = std::any_of(pointers_.begin(), pointers_.end(), [](const PointerState& p) {
+        return p.data.pressedObject || p.data.pressEventCamera;
+    });
     if (!any) return;
     // Pointers are compared, never followed: an object that has gone may not be touched.
     std::vector<bool> objectFound(pointers_.size(), false), cameraFound(pointers_.size(), false);
@@ -250,7 +267,8 @@ void EventSystem::DropVanishedObjects(bool survivorsOnly) {
 // --- SDL
 
 Vec2 EventSystem::MouseToScreen(std::uint32_t windowId, int x, int y) const {
-    float width = static_cast<float>(runtime_.ScreenWidth()), height = static_cast<float>(runtime_.ScreenHeight());
+    float width = static_cast<float>(runtime_.ScreenWidth()),
+          height = static_cast<float>(runtime_.ScreenHeight());
     float windowWidth = width, windowHeight = height;
     if (SDL_Window* window = SDL_GetWindowFromID(windowId)) {
         int w = 0, h = 0;
@@ -267,7 +285,8 @@ Vec2 EventSystem::MouseToScreen(std::uint32_t windowId, int x, int y) const {
 }
 
 Vec2 EventSystem::TouchToScreen(float x, float y) const {
-    return {x * static_cast<float>(runtime_.ScreenWidth()), (1 - y) * static_cast<float>(runtime_.ScreenHeight())};
+    return {x * static_cast<float>(runtime_.ScreenWidth()),
+            (1 - y) * static_cast<float>(runtime_.ScreenHeight())};
 }
 
 int EventSystem::FingerPointer(std::int64_t touchId, std::int64_t fingerId, bool down) {
@@ -275,7 +294,8 @@ int EventSystem::FingerPointer(std::int64_t touchId, std::int64_t fingerId, bool
         if (f.touchId == touchId && f.fingerId == fingerId) return f.pointerId;
     if (!down) return -2;
     int id = 0;
-    while (std::any_of(fingers_.begin(), fingers_.end(), [id](const Finger& f) { return f.pointerId == id; })) ++id;
+    while (std::any_of(fingers_.begin(), fingers_.end(), [id](const Finger& f) { return f.pointerId == id; }))
+        ++id;
     fingers_.push_back({touchId, fingerId, id});
     return id;
 }
@@ -290,7 +310,8 @@ bool EventSystem::HandleSdlEvent(const SDL_Event& event) {
         case SDL_MOUSEBUTTONUP: {
             const auto& b = event.button;
             // Touches also arrive as mouse events; they are taken as touches.
-            if (b.which == SDL_TOUCH_MOUSEID || b.button != SDL_BUTTON_LEFT) return b.which != SDL_TOUCH_MOUSEID;
+            if (b.which == SDL_TOUCH_MOUSEID || b.button != SDL_BUTTON_LEFT)
+                return b.which != SDL_TOUCH_MOUSEID;
             Vec2 at = MouseToScreen(b.windowID, b.x, b.y);
             if (event.type == SDL_MOUSEBUTTONDOWN) {
                 InjectPress(PointerEventData::MousePointerId, at);
@@ -302,7 +323,8 @@ bool EventSystem::HandleSdlEvent(const SDL_Event& event) {
         case SDL_MOUSEMOTION: {
             const auto& m = event.motion;
             if (m.which == SDL_TOUCH_MOUSEID) return false;
-            if (m.state & SDL_BUTTON_LMASK) InjectMove(PointerEventData::MousePointerId, MouseToScreen(m.windowID, m.x, m.y));
+            if (m.state & SDL_BUTTON_LMASK)
+                InjectMove(PointerEventData::MousePointerId, MouseToScreen(m.windowID, m.x, m.y));
             return true;
         }
         case SDL_FINGERDOWN:

@@ -176,7 +176,8 @@ SceneObject* PointerRaycaster::TopmostCollider(Vec2 worldPoint) const {
         Vec3 s = t.LocalScale();
         float reach = collider->LocalReach() * std::max(std::fabs(s.x), std::fabs(s.y)) * parentView.stretch;
         if ((worldPoint - origin).SqrLength() > reach * reach) continue;
-        if (collider->OverlapPointThrough(parentView.toWorld * t.LocalMatrix(), worldPoint)) hits_.push_back(collider);
+        if (collider->OverlapPointThrough(parentView.toWorld * t.LocalMatrix(), worldPoint))
+            hits_.push_back(collider);
     }
     if (hits_.empty()) return nullptr;
     if (hits_.size() == 1) return &hits_.front()->Object();
@@ -220,7 +221,8 @@ DrawOrderKey PointerRaycaster::KeyOf(const SceneObject& object) const {
         if (group && group->IsActiveAndEnabled()) groups[found++] = group;
     }
     DrawOrderKey key;
-    int first = found - 1, last = found > DrawOrderKey::MaxLevels - 1 ? found - (DrawOrderKey::MaxLevels - 1) : 0;
+    int first = found - 1,
+        last = found > DrawOrderKey::MaxLevels - 1 ? found - (DrawOrderKey::MaxLevels - 1) : 0;
     for (int i = first; i >= last; --i)
         key.levels[key.count++] = {groups[i]->sortingOrder, HierarchyIndex(groups[i]->Object())};
     auto* renderer = object.GetComponent<SpriteRenderer>();

@@ -5,7 +5,9 @@
 
 namespace Platform {
 
-bool Button::IsInteractable() const { return interactable && CanvasGroup::IsInteractable(Object()); }
+bool Button::IsInteractable() const {
+    return interactable && CanvasGroup::IsInteractable(Object());
+}
 
 void Button::OnPointerClick(const PointerEventData&) {
     if (IsActiveAndEnabled() && IsInteractable()) onClick.Raise();

@@ -97,8 +97,8 @@ public:
     }
 
     // An image of `size` pixels centred on the screen pixel `center`.
-    Platform::SceneObject& Panel(Platform::SceneObject& parent, const std::string& name, Platform::Vec2 center,
-                                 Platform::Vec2 size) {
+    Platform::SceneObject& Panel(Platform::SceneObject& parent, const std::string& name,
+                                 Platform::Vec2 center, Platform::Vec2 size) {
         Platform::SceneObject& o = world->CreateObject(name, &parent);
         auto& rt = o.UseTransform<Platform::RectTransform>();
         rt.SetAnchors({0, 0}, {0, 0});
@@ -108,9 +108,15 @@ public:
         return o;
     }
 
-    void Press(int id, Platform::Vec2 w) { Frame([&] { events.InjectPress(id, ToScreen(w)); }); }
-    void Move(int id, Platform::Vec2 w) { Frame([&] { events.InjectMove(id, ToScreen(w)); }); }
-    void Release(int id, Platform::Vec2 w) { Frame([&] { events.InjectRelease(id, ToScreen(w)); }); }
+    void Press(int id, Platform::Vec2 w) {
+        Frame([&] { events.InjectPress(id, ToScreen(w)); });
+    }
+    void Move(int id, Platform::Vec2 w) {
+        Frame([&] { events.InjectMove(id, ToScreen(w)); });
+    }
+    void Release(int id, Platform::Vec2 w) {
+        Frame([&] { events.InjectRelease(id, ToScreen(w)); });
+    }
 
     template <typename F>
     void Frame(F&& inject) {
