@@ -111,8 +111,10 @@ void EventSystem::Forget(int pointerId) {
 // --- dispatch
 
 void EventSystem::BeforeUpdate(float) {
-    if (queue_.empty()) return;
+    // Checked every frame while a press holds an object, right after the last frame's destroys, so that
+    // no new object can have taken the place of one that went.
     DropVanishedObjects(false);
+    if (queue_.empty()) return;
     // Input injected by a handler waits for the next frame.
     dispatching_.swap(queue_);
     raycaster_.Hold();
