@@ -13,7 +13,7 @@ packages=(
 )
 if [ "${PIZZA_ASSET_TOOLS:-0}" = 1 ]; then
   # Only needed to remake the art and sound kit, not to build or play.
-  packages+=(sox libsox-fmt-all librsvg2-bin python3)
+  packages+=(sox libsox-fmt-all librsvg2-bin python3 python3-fonttools)
 fi
 
 missing=()
