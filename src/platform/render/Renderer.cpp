@@ -109,15 +109,19 @@ void Renderer::CollectObject(SceneObject& object, DrawOrderKey& groups, int& ind
     if (!object.IsActiveSelf()) return;
     int self = index++;
     DrawOrderKey outer = groups;
-    if (auto* group = object.GetComponent<SortingGroup>();
-        group && group->enabled && groups.count < DrawOrderKey::MaxLevels - 1)
-        groups.levels[groups.count++] = {group->sortingOrder, self};
+    const auto& components = object.Components();
+    for (std::size_t i = 1; i < components.size(); ++i) {
+        const Component* c = components[i].get();
+        if (typeid(*c) != typeid(SortingGroup) || !c->enabled) continue;
+        if (groups.count < DrawOrderKey::MaxLevels - 1)
+            groups.levels[groups.count++] = {static_cast<const SortingGroup*>(c)->sortingOrder, self};
+        break;
+    }
     auto keyFor = [&](int sortingOrder) {
         DrawOrderKey key = groups;
         key.levels[key.count++] = {sortingOrder, self};
         return key;
     };
-    const auto& components = object.Components();
     bool isCanvas = false;
     for (std::size_t i = 1; i < components.size(); ++i) {
         Component* c = components[i].get();

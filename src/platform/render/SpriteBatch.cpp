@@ -24,7 +24,20 @@ void main() {
 }
 )";
 
-const char* const FragmentShader = R"(
+// Most quads draw whole: a plain program without the per-pixel tests keeps the software renderer fast.
+const char* const PlainFragmentShader = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+varying vec2 v_uv;
+varying vec4 v_color;
+varying vec2 v_fill;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_uv) * v_color;
+}
+)";
+
+// Fills drop the pixels past their reach; masks keep only the pixels of their shape.
+const char* const ClippingFragmentShader = R"(
 precision mediump float;
 uniform sampler2D u_texture;
 uniform float u_cutoff;
@@ -60,39 +73,47 @@ enum Attribute : GLuint { Position, TexCoord, Colour, FillInfo };
 }  // namespace
 
 SpriteBatch::~SpriteBatch() {
-    if (program_) glDeleteProgram(program_);
+    for (GLuint id : {plain_.id, clipping_.id})
+        if (id) glDeleteProgram(id);
     if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
     if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
 }
 
-bool SpriteBatch::Init(std::string& error) {
+bool SpriteBatch::Program::Build(const char* fragmentSource, std::string& error) {
     GLuint vs = Compile(GL_VERTEX_SHADER, VertexShader, error);
-    GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, FragmentShader, error) : 0;
+    GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, fragmentSource, error) : 0;
     if (!fs) {
         if (vs) glDeleteShader(vs);
         return false;
     }
-    program_ = glCreateProgram();
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
-    glBindAttribLocation(program_, Position, "a_pos");
-    glBindAttribLocation(program_, TexCoord, "a_uv");
-    glBindAttribLocation(program_, Colour, "a_color");
-    glBindAttribLocation(program_, FillInfo, "a_fill");
-    glLinkProgram(program_);
+    id = glCreateProgram();
+    glAttachShader(id, vs);
+    glAttachShader(id, fs);
+    glBindAttribLocation(id, Position, "a_pos");
+    glBindAttribLocation(id, TexCoord, "a_uv");
+    glBindAttribLocation(id, Colour, "a_color");
+    glBindAttribLocation(id, FillInfo, "a_fill");
+    glLinkProgram(id);
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint ok = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+    glGetProgramiv(id, GL_LINK_STATUS, &ok);
     if (!ok) {
         error = "the sprite shader does not link";
         return false;
     }
-    projection0_ = glGetUniformLocation(program_, "u_row0");
-    projection1_ = glGetUniformLocation(program_, "u_row1");
-    cutoff_ = glGetUniformLocation(program_, "u_cutoff");
-    sampler_ = glGetUniformLocation(program_, "u_texture");
+    row0 = glGetUniformLocation(id, "u_row0");
+    row1 = glGetUniformLocation(id, "u_row1");
+    cutoff = glGetUniformLocation(id, "u_cutoff");
+    glUseProgram(id);
+    glUniform1i(glGetUniformLocation(id, "u_texture"), 0);
+    if (cutoff >= 0) glUniform1f(cutoff, 0);
+    return true;
+}
 
+bool SpriteBatch::Init(std::string& error) {
+    if (!plain_.Build(PlainFragmentShader, error) || !clipping_.Build(ClippingFragmentShader, error))
+        return false;
     std::vector<GLushort> indices(MaxQuads * 6);
     for (int q = 0; q < MaxQuads; ++q) {
         GLushort base = static_cast<GLushort>(q * 4);
@@ -105,18 +126,16 @@ bool SpriteBatch::Init(std::string& error) {
                  indices.data(), GL_STATIC_DRAW);
     glGenBuffers(1, &vertexBuffer_);
     vertices_.reserve(MaxQuads * 4);
-
-    glUseProgram(program_);
-    glUniform1i(sampler_, 0);
-    glUniform1f(cutoff_, alphaCutoff_);
     return true;
 }
 
 void SpriteBatch::SetProjection(const Affine2D& m) {
     Flush();
-    glUseProgram(program_);
-    glUniform3f(projection0_, m.a, m.c, m.tx);
-    glUniform3f(projection1_, m.b, m.d, m.ty);
+    for (const Program* p : {&plain_, &clipping_}) {
+        glUseProgram(p->id);
+        glUniform3f(p->row0, m.a, m.c, m.tx);
+        glUniform3f(p->row1, m.b, m.d, m.ty);
+    }
 }
 
 void SpriteBatch::SetTexture(GLuint texture) {
@@ -129,18 +148,22 @@ void SpriteBatch::SetAlphaCutoff(float cutoff) {
     if (cutoff == alphaCutoff_) return;
     Flush();
     alphaCutoff_ = cutoff;
-    glUseProgram(program_);
-    glUniform1f(cutoff_, cutoff);
+    glUseProgram(clipping_.id);
+    glUniform1f(clipping_.cutoff, cutoff);
 }
 
 void SpriteBatch::Add(const SpriteVertex (&quad)[4]) {
-    if (vertices_.size() >= MaxQuads * 4) Flush();
+    bool clips = alphaCutoff_ > 0 || quad[0].fillAmount <= 1;
+    if (clips != clippingNow_ || vertices_.size() >= MaxQuads * 4) {
+        Flush();
+        clippingNow_ = clips;
+    }
     vertices_.insert(vertices_.end(), quad, quad + 4);
 }
 
 void SpriteBatch::Flush() {
     if (vertices_.empty()) return;
-    glUseProgram(program_);
+    glUseProgram(clippingNow_ ? clipping_.id : plain_.id);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);

@@ -20,9 +20,10 @@ struct SpriteVertex {
     float fillCoord, fillAmount;
 };
 
-// Collects quads that share a texture and state and draws them with one call. Everything goes through
-// one small shader: premultiplied texture times vertex colour, the fill test, and an alpha cut-off that
-// sprite masks use to write only their shape into the stencil buffer.
+// Collects quads that share a texture and state and draws them with one call. Two small shaders: the
+// plain one draws premultiplied texture times vertex colour; the clipping one adds the fill test and an
+// alpha cut-off that sprite masks use to write only their shape into the stencil buffer. Quads pick the
+// clipping one only when they need it.
 class SpriteBatch {
 public:
     SpriteBatch() = default;
@@ -46,10 +47,17 @@ public:
 private:
     static constexpr int MaxQuads = 8192;
 
-    GLuint program_ = 0;
+    struct Program {
+        GLuint id = 0;
+        GLint row0 = -1, row1 = -1, cutoff = -1;
+        bool Build(const char* fragmentSource, std::string& error);
+    };
+
+    Program plain_;
+    Program clipping_;
+    bool clippingNow_ = false;
     GLuint vertexBuffer_ = 0;
     GLuint indexBuffer_ = 0;
-    GLint projection0_ = -1, projection1_ = -1, cutoff_ = -1, sampler_ = -1;
     GLuint texture_ = 0;
     float alphaCutoff_ = 0;
     std::vector<SpriteVertex> vertices_;
