@@ -1,5 +1,8 @@
 #include "services/KivIntroController.h"
 
+#include "audio/ZAudioSystem.h"
+#include "audio/ZSfxManager.h"
+#include "engine/ZEngine.h"
 #include "platform/app/Runtime.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/SpriteRenderer.h"
@@ -25,7 +28,7 @@ void KivIntroController::Wait(float seconds, std::function<void()> then) {
 
 void KivIntroController::Start() {
     Wait(kFirstWait, [this] {
-        if (audioSource) audioSource->Play();
+        PlayJingle();
         Show(srKiv, {-1, 0}, [this] {
             Show(srGames, {1, 0}, [this] {
                 Wait(kLastWait, [this] {
@@ -34,6 +37,17 @@ void KivIntroController::Start() {
             });
         });
     });
+}
+
+// The jingle is a sound effect: a player who switched sound effects off does not hear it either.
+void KivIntroController::PlayJingle() {
+    if (!audioSource) return;
+    float effects = 1;
+    if (auto* engine = Zorvel::Core::ZEngine::Instance())
+        if (auto* audio = engine->GetSystem<Zorvel::Audio::ZAudioSystem>(false))
+            if (auto* sfx = audio->GetManager<Zorvel::Audio::ZSfxManager>()) effects = sfx->Volume();
+    audioSource->SetVolume(audioSource->Volume() * effects);
+    audioSource->Play();
 }
 
 void KivIntroController::Update(float dt) {

@@ -46,6 +46,7 @@ class KivIntroController : public Platform::Component {
 
 private:
     void Wait(float seconds, std::function<void()> then);
+    void PlayJingle();
 
     std::optional<Zorvel::Chrono::ObservableTimer> _timer;
     std::optional<Zorvel::Tween::InterpolationFloat> _pulser;

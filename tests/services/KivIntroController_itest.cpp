@@ -2,6 +2,9 @@
 
 #include <optional>
 
+#include "audio/ZAudioSystem.h"
+#include "audio/ZSfxManager.h"
+#include "engine/ZEngine.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/SpriteRenderer.h"
 #include "services/KivIntroController.h"
@@ -76,6 +79,20 @@ TEST_F(Intro, BringsInBothWordsFromBelowThenLoadsTheNextSceneAfterTwoAndAHalfSec
     ExpectAt(Pos(intro->srLogo), logoPlace);
 
     EXPECT_TRUE(RunUntil([&] { return app.world->ActiveSceneName() == "Menu"; }, 5));
+}
+
+TEST(IntroJingle, FollowsTheSoundEffectsSwitch) {
+    for (float effects : {0.f, 1.f}) {
+        SCOPED_TRACE(effects);
+        ServicesTest::ServicesWorld app;
+        ASSERT_TRUE(app.world->LoadSceneNow("QuietIntro")) << app.world->LastLoadError();
+        auto* audio = Zorvel::Core::ZEngine::Instance()->GetSystem<Zorvel::Audio::ZAudioSystem>();
+        audio->GetManager<Zorvel::Audio::ZSfxManager>()->SetVolume(effects);
+        auto* intro = app.world->FindObjectOfType<Kiv::KivIntroController>();
+        app.world.Frames(40);
+        ASSERT_TRUE(intro->audioSource->IsPlaying());
+        EXPECT_FLOAT_EQ(intro->audioSource->Volume(), 0.8f * effects);
+    }
 }
 
 }  // namespace
