@@ -99,6 +99,26 @@ TEST_F(RendererTest, OrthographicSizeMapsWorldUnitsToPixels) {
     EXPECT_TRUE(Near(world.Pixel(127, 70), Blue));
 }
 
+TEST_F(RendererTest, CamerasDrawInDepthOrderIntoTheirViewportsWithTheirBackgrounds) {
+    camera->backgroundColor = Blue;
+    Square("unit", {0, 0}, White);
+    SceneObject& second = world->CreateObject("Inset");
+    second.GetTransform().SetLocalPosition({50, 0, -10});  // looks at empty space
+    auto& inset = second.AddComponent<Camera>();
+    inset.rect = {0.75f, 0, 0.25f, 0.5f};  // pixels 150..200, 0..50
+    inset.backgroundColor = Green;
+    inset.depth = 1;
+    world.Frame();
+    EXPECT_TRUE(Near(world.Pixel(100, 50), White));
+    EXPECT_TRUE(Near(world.Pixel(20, 80), Blue));
+    EXPECT_TRUE(Near(world.Pixel(175, 25), Green)) << "the later camera draws over the first in its viewport";
+    EXPECT_TRUE(Near(world.Pixel(175, 75), Blue));
+    inset.depth = -1;  // now it draws first and the main camera clears over it
+    world.Frame();
+    EXPECT_TRUE(Near(world.Pixel(175, 25), Blue));
+    EXPECT_EQ(world.Backend().GetRenderer().LastFrame().cameras, 2);
+}
+
 TEST_F(RendererTest, DrawOrderIsSortingGroupThenSortingOrderThenHierarchy) {
     Square("red", {-5, 0}, Red, 1, {3, 3});
     Square("green", {-5, 0}, Green, 0, {2, 2});  // later in the hierarchy but a lower order: under red
