@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/app/Runtime.h"
 #include "platform/render/Texture.h"
@@ -15,6 +16,12 @@ namespace {
 void PrepareOffscreenEnvironment() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("EGL_PLATFORM", "surfaceless", 0);
+}
+
+// Without a display SDL falls back to drivers that show nothing; a window there would be invisible.
+bool HasDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
 }
 
 float DisplayDpi(SDL_Window* window, int drawableWidth) {
@@ -48,6 +55,11 @@ bool SdlBackend::Open(std::string& error) {
             return false;
         }
         ownsVideo_ = true;
+    }
+    if (!options_.offscreen && !HasDisplay()) {
+        error = std::string("no display (SDL could only offer its \"") + SDL_GetCurrentVideoDriver() +
+                "\" driver)";
+        return false;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
