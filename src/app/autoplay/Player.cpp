@@ -6,14 +6,13 @@
 #include <optional>
 #include <ostream>
 
+#include "app/GameLaunch.h"
 #include "app/PizzaProgram.h"
 #include "app/RegisterAll.h"
 #include "app/autoplay/AutoplayStep.h"
 #include "app/autoplay/Session.h"
 #include "platform/app/Runtime.h"
 #include "platform/app/SdlBackend.h"
-#include "platform/app/UrlOpener.h"
-#include "platform/audio/AudioBackend.h"
 #include "platform/events/EventSystem.h"
 
 namespace PizzaApp::Autoplay {
@@ -48,52 +47,6 @@ private:
     std::filesystem::path path_;
 };
 
-// One start of the app, set up as the program itself sets it up.
-struct Launch {
-    std::unique_ptr<Platform::Runtime> world;
-    Platform::SdlBackend* backend = nullptr;
-    Platform::EventSystem* events = nullptr;
-
-    // 0, or the program's exit code for what failed.
-    int Open(const AppOptions& options, std::ostream& err) {
-        Platform::RuntimeOptions runtimeOptions;
-        runtimeOptions.assetRoots = {AssetsFolder()};
-        runtimeOptions.dataFolder = options.dataDir;
-        runtimeOptions.screenWidth = options.width;
-        runtimeOptions.screenHeight = options.height;
-        world = std::make_unique<Platform::Runtime>(runtimeOptions);
-        if (options.mode != DisplayMode::Headless) {
-            Platform::SdlBackendOptions backendOptions;
-            backendOptions.offscreen = options.mode == DisplayMode::Offscreen;
-            backendOptions.width = options.width;
-            backendOptions.height = options.height;
-            std::string error;
-            backend = Platform::SdlBackend::Install(*world, backendOptions, error);
-            if (!backend) {
-                err << "pizza: autoplay cannot draw: " << error << "\n";
-                return 1;
-            }
-        }
-        Platform::InstallAudio(*world, options.mode == DisplayMode::Window
-                                           ? Platform::AudioBackend::Sdl
-                                           : Platform::AudioBackend::Headless);
-        events = &Platform::EventSystem::Install(*world);
-        if (backend) backend->OnEvent.Add([this](const SDL_Event& e) { events->HandleSdlEvent(e); });
-        // As in the program: a window opens addresses for real, other runs only record them.
-        if (options.mode == DisplayMode::Window) {
-            world->AddModule(std::make_unique<Platform::SystemUrlOpener>());
-        } else {
-            world->AddModule(std::make_unique<Platform::RecordingUrlOpener>());
-        }
-        std::string scene = options.scene.empty() ? DefaultScene(world->Assets()) : options.scene;
-        if (!world->LoadSceneNow(scene)) {
-            err << "pizza: cannot start scene \"" << scene << "\": " << world->LastLoadError() << "\n";
-            return 2;
-        }
-        return 0;
-    }
-};
-
 class Player {
 public:
     Player(const Script& script, const AppOptions& options, std::ostream& out, std::ostream& err)
@@ -108,9 +61,9 @@ public:
             if (i > 0)
                 out_ << "autoplay " << script_.name
                      << ": starting the game again with the same data folder\n";
-            Launch launch;
+            GameLaunch launch;
             if (int code = launch.Open(options_, err_)) return code;
-            Session session(*launch.world, *launch.events, launch.backend);
+            Session session(launch.World(), launch.Events(), launch.Backend());
             for (const Step& step : script_.launches[i]) {
                 if (int code = Run(step, session)) return code;
             }

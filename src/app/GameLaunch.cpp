@@ -1,0 +1,78 @@
+#include "app/GameLaunch.h"
+
+#include <SDL.h>
+
+#include <string>
+
+#include "app/PizzaProgram.h"
+#include "platform/app/Runtime.h"
+#include "platform/app/SdlBackend.h"
+#include "platform/app/UrlOpener.h"
+#include "platform/audio/AudioBackend.h"
+#include "platform/core/Log.h"
+#include "platform/events/EventSystem.h"
+
+namespace PizzaApp {
+
+const char* DisplayModeName(DisplayMode mode) {
+    switch (mode) {
+        case DisplayMode::Window:
+            return "in a window";
+        case DisplayMode::Offscreen:
+            return "offscreen";
+        case DisplayMode::Headless:
+            return "headless";
+    }
+    return "";
+}
+
+GameLaunch::GameLaunch() = default;
+GameLaunch::~GameLaunch() = default;
+
+int GameLaunch::Open(const AppOptions& options, std::ostream& err) {
+    Platform::RuntimeOptions runtimeOptions;
+    runtimeOptions.assetRoots = {AssetsFolder()};
+    runtimeOptions.dataFolder = options.dataDir;
+    runtimeOptions.screenWidth = options.width;
+    runtimeOptions.screenHeight = options.height;
+    world_ = std::make_unique<Platform::Runtime>(runtimeOptions);
+    Platform::Runtime& runtime = *world_;
+
+    if (options.mode != DisplayMode::Headless) {
+        Platform::SdlBackendOptions backendOptions;
+        backendOptions.offscreen = options.mode == DisplayMode::Offscreen;
+        backendOptions.width = options.width;
+        backendOptions.height = options.height;
+        std::string error;
+        backend_ = Platform::SdlBackend::Install(runtime, backendOptions, error);
+        if (!backend_) {
+            err << "pizza: cannot draw " << DisplayModeName(options.mode) << ": " << error << "\n";
+            if (options.mode == DisplayMode::Window)
+                err << "pizza: without a display, try --offscreen or --headless\n";
+            return 1;
+        }
+    }
+    Platform::InstallAudio(runtime, options.mode == DisplayMode::Window ? Platform::AudioBackend::Sdl
+                                                                        : Platform::AudioBackend::Headless);
+    events_ = &Platform::EventSystem::Install(runtime);
+    if (backend_) backend_->OnEvent.Add([this](const SDL_Event& e) { events_->HandleSdlEvent(e); });
+    // In a window, addresses open in the system's browser or store; otherwise they are only recorded.
+    if (options.mode == DisplayMode::Window) {
+        runtime.AddModule(std::make_unique<Platform::SystemUrlOpener>());
+    } else {
+        runtime.AddModule(std::make_unique<Platform::RecordingUrlOpener>());
+    }
+
+    std::string scene = options.scene.empty() ? DefaultScene(runtime.Assets()) : options.scene;
+    // The reason goes out once, in the program's own words, rather than also through the error log.
+    Platform::Log::SetQuiet(true);
+    bool loaded = runtime.LoadSceneNow(scene);
+    Platform::Log::SetQuiet(false);
+    if (!loaded) {
+        err << "pizza: cannot start scene \"" << scene << "\": " << runtime.LastLoadError() << "\n";
+        return 2;
+    }
+    return 0;
+}
+
+}  // namespace PizzaApp
