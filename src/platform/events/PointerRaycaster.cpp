@@ -214,20 +214,9 @@ int PointerRaycaster::HierarchyIndex(const SceneObject& object) const {
 // object of the world; a press only needs the few objects it hit, numbered by a walk of the active
 // objects (leaving out the inactive ones keeps the order of the others as it is).
 DrawOrderKey PointerRaycaster::KeyOf(const SceneObject& object) const {
-    std::array<const SortingGroup*, 16> groups{};
-    int found = 0;
-    for (const SceneObject* o = &object; o && found < static_cast<int>(groups.size()); o = o->Parent()) {
-        auto* group = o->GetComponent<SortingGroup>();
-        if (group && group->IsActiveAndEnabled()) groups[found++] = group;
-    }
-    DrawOrderKey key;
-    int first = found - 1,
-        last = found > DrawOrderKey::MaxLevels - 1 ? found - (DrawOrderKey::MaxLevels - 1) : 0;
-    for (int i = first; i >= last; --i)
-        key.levels[key.count++] = {groups[i]->sortingOrder, HierarchyIndex(groups[i]->Object())};
     auto* renderer = object.GetComponent<SpriteRenderer>();
-    key.levels[key.count++] = {renderer ? renderer->sortingOrder : 0, HierarchyIndex(object)};
-    return key;
+    return DrawOrder::MakeKey(object, renderer ? renderer->sortingOrder : 0,
+                              [this](const SceneObject& o) { return HierarchyIndex(o); });
 }
 
 }  // namespace Platform

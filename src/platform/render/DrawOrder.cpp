@@ -29,7 +29,8 @@ int DrawOrder::HierarchyIndex(const SceneObject& object) const {
     return it == index_.end() ? -1 : it->second;
 }
 
-DrawOrderKey DrawOrder::KeyOf(const SceneObject& object, int sortingOrder) const {
+DrawOrderKey DrawOrder::MakeKey(const SceneObject& object, int sortingOrder,
+                                const std::function<int(const SceneObject&)>& indexOf) {
     // The enclosing active groups, innermost first.
     std::array<const SortingGroup*, 16> groups{};
     int found = 0;
@@ -42,9 +43,13 @@ DrawOrderKey DrawOrder::KeyOf(const SceneObject& object, int sortingOrder) const
     int first = found - 1,
         last = found > DrawOrderKey::MaxLevels - 1 ? found - (DrawOrderKey::MaxLevels - 1) : 0;
     for (int i = first; i >= last; --i)
-        key.levels[key.count++] = {groups[i]->sortingOrder, HierarchyIndex(groups[i]->Object())};
-    key.levels[key.count++] = {sortingOrder, HierarchyIndex(object)};
+        key.levels[key.count++] = {groups[i]->sortingOrder, indexOf(groups[i]->Object())};
+    key.levels[key.count++] = {sortingOrder, indexOf(object)};
     return key;
+}
+
+DrawOrderKey DrawOrder::KeyOf(const SceneObject& object, int sortingOrder) const {
+    return MakeKey(object, sortingOrder, [this](const SceneObject& o) { return HierarchyIndex(o); });
 }
 
 DrawOrderKey DrawOrder::KeyOf(const SceneObject& object) const {

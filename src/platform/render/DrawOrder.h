@@ -2,6 +2,7 @@
 
 #include <array>
 #include <compare>
+#include <functional>
 #include <unordered_map>
 
 namespace Platform {
@@ -43,6 +44,11 @@ public:
     DrawOrderKey KeyOf(const SceneObject& object, int sortingOrder) const;
     // The key of the object's sprite renderer (sorting order 0 without one).
     DrawOrderKey KeyOf(const SceneObject& object) const;
+
+    // The key of something drawn on `object` with its own sorting order, numbering objects with
+    // `indexOf` (for callers that number only the few objects they ask about).
+    static DrawOrderKey MakeKey(const SceneObject& object, int sortingOrder,
+                                const std::function<int(const SceneObject&)>& indexOf);
 
 private:
     std::unordered_map<const SceneObject*, int> index_;
