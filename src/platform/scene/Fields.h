@@ -342,21 +342,6 @@ public:
         return *this;
     }
 
-    // Adds the fields that a base class lists for itself.
-    template <typename Base>
-        requires std::is_base_of_v<Base, T>
-    FieldList& Include() {
-        FieldList<Base> base;
-        Base::Fields(base);
-        for (auto& f : base.Items()) {
-            fields_.push_back(FieldInfo<T>{
-                f.name, [r = f.read](T& o, const Json& j, ReadContext& c) { r(o, j, c); },
-                [c = f.copy](T& d, const T& s, const CloneMap& m) { c(d, s, m); },
-                [w = f.write](const T& o) { return w(o); }});
-        }
-        return *this;
-    }
-
     // Adds a field of a derived class to a list over its base (the component type tables use this).
     template <typename D>
         requires std::is_base_of_v<T, D>
