@@ -95,14 +95,37 @@ void Renderer::Collect(Runtime& runtime) {
     DrawOrderKey groups;
     int index = 0;
     for (SceneObject* root : runtime.Roots()) CollectObject(*root, groups, index);
-    std::stable_sort(items_.begin(), items_.end(),
-                     [](const WorldItem& a, const WorldItem& b) { return a.key < b.key; });
+    SortItems();
     std::stable_sort(cameras_.begin(), cameras_.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     std::stable_sort(canvases_.begin(), canvases_.end(), [](const CanvasItem& a, const CanvasItem& b) {
         return std::tie(a.canvas->sortingOrder, a.hierarchyIndex) <
                std::tie(b.canvas->sortingOrder, b.hierarchyIndex);
     });
+}
+
+void Renderer::SortItems() {
+    bool flat =
+        std::all_of(items_.begin(), items_.end(), [](const WorldItem& i) { return i.key.count == 1; });
+    if (!flat) {
+        std::stable_sort(items_.begin(), items_.end(),
+                         [](const WorldItem& a, const WorldItem& b) { return a.key < b.key; });
+        return;
+    }
+    // Without sorting groups a key is one (sorting order, hierarchy index) pair: sort them packed into one
+    // number each, the position in the list breaking ties as a stable sort would.
+    order_.clear();
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const auto& level = items_[i].key.levels[0];
+        auto sorting =
+            static_cast<std::uint64_t>(static_cast<std::uint32_t>(level.sortingOrder) ^ 0x80000000u);
+        auto hierarchy = static_cast<std::uint64_t>(static_cast<std::uint32_t>(level.hierarchyIndex));
+        order_.push_back({(sorting << 32) | hierarchy, static_cast<std::uint32_t>(i)});
+    }
+    std::sort(order_.begin(), order_.end());
+    sorted_.clear();
+    for (const auto& [key, index] : order_) sorted_.push_back(items_[index]);
+    items_.swap(sorted_);
 }
 
 void Renderer::CollectObject(SceneObject& object, DrawOrderKey& groups, int& index) {

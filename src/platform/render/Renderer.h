@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/math/Affine2D.h"
@@ -66,6 +68,7 @@ private:
     };
 
     void Collect(Runtime& runtime);
+    void SortItems();
     void CollectObject(SceneObject& object, DrawOrderKey& groups, int& index);
     void DrawCamera(const Camera& camera, int fbWidth, int fbHeight);
     void DrawSprite(const SpriteRenderer& sr, float pixelsPerUnit, const Rect& view);
@@ -82,6 +85,8 @@ private:
     std::unique_ptr<SpriteTextures> sprites_;
     std::unique_ptr<TextTextures> texts_;
     std::vector<WorldItem> items_;
+    std::vector<WorldItem> sorted_;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> order_;
     std::vector<MaskItem> masks_;
     std::vector<const Camera*> cameras_;
     std::vector<CanvasItem> canvases_;

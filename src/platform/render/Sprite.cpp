@@ -51,6 +51,7 @@ std::shared_ptr<Sprite> Sprite::LoadAsset(Resources& resources, const std::strin
         auto sprite = std::make_shared<Sprite>();
         sprite->resourcePath_ = path;
         sprite->file_ = *file;
+        sprite->isVector_ = file->extension() == ".svg";
         sprite->pixelSize_ = {static_cast<float>(info->width), static_cast<float>(info->height)};
         if (auto sidecar = resources.Find(path, {".sprite.json"})) {
             auto text = ReadWholeFile(*sidecar);

@@ -35,7 +35,7 @@ public:
     // The id: the last part of the resource path.
     std::string Name() const;
     const std::filesystem::path& File() const { return file_; }
-    bool IsVector() const { return file_.extension() == ".svg"; }
+    bool IsVector() const { return isVector_; }
     // The run-time picture, none for sprites read from files.
     const std::shared_ptr<Texture>& GetTexture() const { return texture_; }
 
@@ -53,6 +53,7 @@ private:
     std::uint64_t serial_;
     std::string resourcePath_;
     std::filesystem::path file_;
+    bool isVector_ = false;
     std::shared_ptr<Texture> texture_;
     Vec2 pixelSize_{};
     float pixelsPerUnit_ = DefaultPixelsPerUnit;
