@@ -132,8 +132,13 @@ TEST_F(RendererTest, DrawOrderIsSortingGroupThenSortingOrderThenHierarchy) {
     EXPECT_TRUE(Near(world.Pixel(50, 50), Red));
     EXPECT_TRUE(Near(world.Pixel(100, 50), Green));
     EXPECT_TRUE(Near(world.Pixel(150, 50), Blue));
-    EXPECT_LE(world.Backend().GetRenderer().LastFrame().drawCalls, 2)
-        << "one picture, one batch (plus nothing)";
+    EXPECT_EQ(world.Backend().GetRenderer().LastFrame().drawCalls, 1) << "one picture: one batch";
+
+    group.GetComponent<SortingGroup>()->enabled = false;  // without groups: orders alone, negative ones too
+    world->FindObject("red")->GetComponent<SpriteRenderer>()->sortingOrder = -5;
+    world.Frame();
+    EXPECT_TRUE(Near(world.Pixel(50, 50), Green));
+    EXPECT_TRUE(Near(world.Pixel(150, 50), Red));
 }
 
 TEST_F(RendererTest, AlphaBlendsAndColourTints) {
