@@ -322,4 +322,18 @@ TEST_F(RendererTest, AParticleBurstIsVisibleWhileItsParticlesLive) {
     EXPECT_TRUE(Near(world.Pixel(100, 50), Black)) << "and gone when they have lived";
 }
 
+TEST_F(RendererTest, RunTimeTexturesAreDrawnAndFollowTheirChanges) {
+    auto texture = std::make_shared<Texture>(8, 8);
+    texture->Fill(Red);
+    auto& sr = Square("painted", {0, 0}, White);
+    sr.sprite = Sprite::FromTexture(texture, {0.5f, 0.5f}, 4);  // 2 x 2 units
+    world.Frame();
+    EXPECT_TRUE(Near(world.Pixel(100, 50), Red));
+    EXPECT_TRUE(Near(world.Pixel(108, 58), Red));
+    texture->Fill(Green);
+    texture->MarkChanged();
+    world.Frame();
+    EXPECT_TRUE(Near(world.Pixel(100, 50), Green));
+}
+
 }  // namespace

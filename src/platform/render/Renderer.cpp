@@ -192,6 +192,7 @@ void Renderer::Render(Runtime& runtime, int fbWidth, int fbHeight) {
     batch_->Flush();
     SetStencil(Stencil::Off);
     texts_->EndFrame();
+    sprites_->EndFrame();
     stats_.drawCalls = batch_->DrawCalls();
     stats_.quads = batch_->Quads();
 }

@@ -74,6 +74,19 @@ SpriteTextures::~SpriteTextures() {
         if (entry.ownTexture) glDeleteTextures(1, &entry.ownTexture);
 }
 
+void SpriteTextures::EndFrame() {
+    constexpr std::uint64_t KeepFrames = 600;
+    ++frame_;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.ownTexture && frame_ - it->second.lastUsed > KeepFrames) {
+            glDeleteTextures(1, &it->second.ownTexture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 float SpriteTextures::RasterScaleFor(float screenScale) {
     float s = std::clamp(screenScale, 0.125f, 4.f);
     float step = s < 1 ? 0.125f : 0.25f;
@@ -126,6 +139,7 @@ bool SpriteTextures::UploadRunTimeTexture(const Sprite& sprite, Entry& entry) {
 const AtlasRegion* SpriteTextures::Get(const Sprite& sprite, float screenScale) {
     Entry& entry = entries_[sprite.Serial()];
     if (entry.failed) return nullptr;
+    entry.lastUsed = frame_;
     bool ok = true;
     if (sprite.GetTexture()) {
         if (entry.version != sprite.GetTexture()->Version()) ok = UploadRunTimeTexture(sprite, entry);

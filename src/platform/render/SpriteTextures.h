@@ -29,6 +29,9 @@ public:
     const AtlasRegion& Dot() const { return dot_; }
 
     const TextureAtlas& Atlas() const { return atlas_; }
+    // Frees the textures of run-time sprites that have not been drawn for a while (their sprite may be
+    // gone); one that shows again is simply uploaded again.
+    void EndFrame();
     // The scale an SVG is rasterised at for a wanted screen scale (steps, so that small changes in size
     // do not rasterise again).
     static float RasterScaleFor(float screenScale);
@@ -40,12 +43,14 @@ private:
         std::uint64_t version = 0;
         bool failed = false;
         GLuint ownTexture = 0;
+        std::uint64_t lastUsed = 0;
     };
     bool Rasterise(const Sprite& sprite, float rasterScale, Entry& entry);
     bool UploadRunTimeTexture(const Sprite& sprite, Entry& entry);
 
     TextureAtlas atlas_;
     std::unordered_map<std::uint64_t, Entry> entries_;
+    std::uint64_t frame_ = 0;
     AtlasRegion white_;
     AtlasRegion dot_;
 };
