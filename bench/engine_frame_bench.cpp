@@ -163,7 +163,7 @@ void BM_FrameOfThousandObjects(benchmark::State& state) {
     for (auto _ : state) world->Step(1.0f / 60);
     // The object count includes the three system clones made at start-up.
     state.counters["objects"] = CountObjects(*world);
-    auto spinners = world->FindObjectsOfType<Spinner>(true);
+    auto spinners = world->FindComponents<Spinner>(true);
     state.counters["updating"] = static_cast<double>(spinners.size() + 7);
     // Proof that the frames ran: the frames the first spinner saw.
     state.counters["frames"] =
@@ -208,7 +208,7 @@ void BM_CloneFiftyObjectPrefab(benchmark::State& state) {
     auto prefab = FiftyObjectTemplate();
     SceneObject* copy = nullptr;
     for (auto _ : state) {
-        copy = world->Instantiate(*prefab);
+        copy = world->CloneUnder(*prefab);
         benchmark::DoNotOptimize(copy);
         state.PauseTiming();
         world->Destroy(copy);

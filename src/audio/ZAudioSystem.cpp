@@ -23,7 +23,7 @@ void ZAudioSystem::UpdateSystem(float dt) {
     for (IAudioManager* manager : _audioManagers) manager->UpdateAudio(dt);
 }
 
-void ZAudioSystem::OnDestroy() {
+void ZAudioSystem::OnDestroyed() {
     // The engine goes first when they are destroyed together; it is then no longer the instance.
     if (_engine && Core::ZEngine::Instance() == _engine)
         _engine->OnChangeScene.Remove({this, &ZAudioSystem::OnChangeScene});

@@ -18,7 +18,7 @@ class ZAudioSystem : public Platform::Component, public Core::ISystem {
     void InitSystem() override;
     void StartSystem(Core::ZEngine& gameEngine) override;
     void UpdateSystem(float dt) override;
-    void OnDestroy() override;
+    void OnDestroyed() override;
 
     // The first manager, in hierarchy order, that is a T; none when there is none.
     template <typename T>

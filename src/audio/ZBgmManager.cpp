@@ -10,7 +10,7 @@ void ZBgmManager::InitAudioManager() {
     Platform::Runtime* world = Object().World();
     if (templateSound && world) {
         const Platform::SceneObject& templateObject = templateSound->Object();
-        Platform::SceneObject* clone = world->Instantiate(templateObject, &Object());
+        Platform::SceneObject* clone = world->CloneUnder(templateObject, &Object());
         clone->SetName(templateObject.Name());
         _sound = clone->GetComponent<ZSound>();
     }

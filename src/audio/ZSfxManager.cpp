@@ -31,7 +31,7 @@ void ZSfxManager::CreateChannels() {
     if (!templateSound || !world) return;
     const Platform::SceneObject& templateObject = templateSound->Object();
     for (int i = 0; i < sfxChannel; ++i) {
-        Platform::SceneObject* clone = world->Instantiate(templateObject, &Object());
+        Platform::SceneObject* clone = world->CloneUnder(templateObject, &Object());
         clone->SetName(templateObject.Name());
         auto* sound = clone->GetComponent<ZSound>();
         if (!sound) continue;

@@ -2,15 +2,15 @@
 
 namespace Zorvel {
 
-Platform::SceneObject* ComponentExt::InstantiateResource(const std::string& resourcePath, SceneObject* parent,
-                                                         const std::string& name) {
+Platform::SceneObject* ComponentExt::CloneResource(const std::string& resourcePath, SceneObject* parent,
+                                                   const std::string& name) {
     Platform::Runtime* world = parent ? SceneObjectExt::WorldOf(*parent) : Platform::Runtime::Current();
     if (!world) return nullptr;
     std::string prefab = resourcePath.starts_with("prefabs/") ? resourcePath.substr(8) : resourcePath;
     std::string error;
     auto templateObject = world->Assets().Prefab(prefab, error);
     if (!templateObject) return nullptr;
-    SceneObject* copy = world->Instantiate(*templateObject, parent, false);
+    SceneObject* copy = world->CloneUnder(*templateObject, parent, false);
     if (copy && !name.empty()) copy->SetName(name);
     return copy;
 }

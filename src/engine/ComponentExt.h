@@ -50,8 +50,8 @@ public:
     template <typename T>
     static T* CreateFromResource(const std::string& resourcePath, SceneObject* parent,
                                  const std::string& name = {});
-    static SceneObject* InstantiateResource(const std::string& resourcePath, SceneObject* parent,
-                                            const std::string& name);
+    static SceneObject* CloneResource(const std::string& resourcePath, SceneObject* parent,
+                                      const std::string& name);
 
     // Destroys the component (at the end of the frame) and adds a new T to its object.
     template <typename T>
@@ -97,7 +97,7 @@ T* ComponentExt::CreateComponent(SceneObject* parent, const std::string& objName
 template <typename T>
 T* ComponentExt::CreateFromResource(const std::string& resourcePath, SceneObject* parent,
                                     const std::string& name) {
-    SceneObject* object = InstantiateResource(resourcePath, parent, name);
+    SceneObject* object = CloneResource(resourcePath, parent, name);
     return object ? object->GetComponent<T>() : nullptr;
 }
 

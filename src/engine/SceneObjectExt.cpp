@@ -11,7 +11,7 @@ Platform::SceneObject* SceneObjectExt::CloneObject(const SceneObject& go, SceneO
                                                    const std::string& name) {
     Platform::Runtime* world = parent ? WorldOf(*parent) : WorldOf(go);
     if (!world) return nullptr;
-    SceneObject* copy = world->Instantiate(go, parent, false);
+    SceneObject* copy = world->CloneUnder(go, parent, false);
     if (copy && !name.empty()) copy->SetName(name);
     return copy;
 }

@@ -7,7 +7,7 @@
 
 namespace Zorvel::Core {
 
-void SceneStarter::Start() {
+void SceneStarter::OnFirstFrame() {
     _engine = ZEngine::Instance();
     CollectControllers();
     for (std::size_t i = 0; i < m_controllers.size(); ++i) m_controllers[i]->InitSceneController(*this);

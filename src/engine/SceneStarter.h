@@ -23,7 +23,7 @@ class SceneStarter : public Platform::Component, public ISceneStarter {
     ZEngine* Engine() const override { return _engine; }
     const std::vector<ISceneController*>& Controllers() const override { return m_controllers; }
 
-    void Start() override;
+    void OnFirstFrame() override;
     void Update(float dt) override;
 
 private:

@@ -10,13 +10,13 @@ ZEngine::~ZEngine() {
     Release();
 }
 
-void ZEngine::Awake() {
+void ZEngine::OnCreated() {
     _world = Object().World();
     if (!_world) _world = Platform::Runtime::Current();
     if (!_world) return;
     // Both the first engine and a duplicate survive scene loads; the duplicate goes at the end of this
     // frame without having touched anything.
-    _world->DontDestroyOnLoad(&Object());
+    _world->KeepAcrossSceneLoads(&Object());
     if (_instance && _instance != this) {
         _world->Destroy(&Object());
         return;
@@ -36,7 +36,7 @@ void ZEngine::InitSystems() {
             Platform::Log::Error("engine " + Object().Path() + ": a system template is not set");
             continue;
         }
-        Platform::SceneObject* clone = _world->Instantiate(*templateObject, &Object(), false);
+        Platform::SceneObject* clone = _world->CloneUnder(*templateObject, &Object(), false);
         clone->SetName(templateObject->Name());
         InitSystem(*clone, *templateObject);
     }
@@ -73,7 +73,7 @@ void ZEngine::OnScreenResized() {
     _screenSizeChecker.Check(ScreenSize{_world->ScreenWidth(), _world->ScreenHeight()});
 }
 
-void ZEngine::OnDestroy() {
+void ZEngine::OnDestroyed() {
     Release();
 }
 

@@ -70,9 +70,9 @@ class ZEngine : public Platform::Component {
 
     const std::vector<ISystem*>& Systems() const { return _systems; }
 
-    void Awake() override;
+    void OnCreated() override;
     void Update(float dt) override;
-    void OnDestroy() override;
+    void OnDestroyed() override;
 
 private:
     void InitSystems();

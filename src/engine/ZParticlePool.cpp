@@ -30,7 +30,7 @@ void ZParticlePool::Clone(const TemplateConfig& config) {
     Assert::Null(config.effectTemplate, &Object(), "a particle template is not set");
     if (!config.effectTemplate || !world) return;
     for (int i = 0; i < config.initCount; ++i) {
-        Platform::SceneObject* clone = world->Instantiate(config.effectTemplate->Object(), &Object());
+        Platform::SceneObject* clone = world->CloneUnder(config.effectTemplate->Object(), &Object());
         auto* effect = clone->GetComponent<Platform::ParticleEffect>();
         if (!effect) continue;
         _objects.push_back(std::make_unique<ZParticleObject>(effect, config));

@@ -36,7 +36,7 @@ void ZParticlePlayer::PlayParticle(const std::string& particleId, Platform::Vec3
     _particlePool->Activate(particleId, worldPos);
 }
 
-void ZParticlePlayer::OnDestroy() {
+void ZParticlePlayer::OnDestroyed() {
     // The surface may outlive the player (or have gone before it, when the scene goes).
     if (_subscribedSurface && !surfaceLifetime_.expired())
         _subscribedSurface->OnMovingTouch.Remove({this, &ZParticlePlayer::OnMovingTouch});

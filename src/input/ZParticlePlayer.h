@@ -38,7 +38,7 @@ class ZParticlePlayer : public Platform::Component, public Core::ISceneControlle
     void PlayParticle(const std::string& particleId, Platform::Vec2 screenPos);
     void PlayParticle(const std::string& particleId, Platform::Vec3 worldPos);
 
-    void OnDestroy() override;
+    void OnDestroyed() override;
 
 private:
     void OnStartSceneController(Core::ISceneStarter& sceneStarter);

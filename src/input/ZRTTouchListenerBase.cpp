@@ -20,7 +20,7 @@ void ZRTTouchListenerBase::InitTouchListener(ZTouchSurface* surface, Platform::C
     surface->OnEndTouch.Add({this, &ZRTTouchListenerBase::OnSurfaceEndTouch});
 }
 
-void ZRTTouchListenerBase::OnDestroy() {
+void ZRTTouchListenerBase::OnDestroyed() {
     Unsubscribe();
 }
 

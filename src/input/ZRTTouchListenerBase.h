@@ -26,7 +26,7 @@ class ZRTTouchListenerBase : public Platform::Component {
     Platform::CallbackList<const Touch&> OnEndTouchOutside;
 
     virtual void InitTouchListener(ZTouchSurface* surface, Platform::Camera* cam);
-    void OnDestroy() override;
+    void OnDestroyed() override;
 
     bool IsFocus() const { return _isFocus; }
 

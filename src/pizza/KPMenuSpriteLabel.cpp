@@ -7,7 +7,7 @@
 
 namespace Kiv::Pizza {
 
-void KPMenuSpriteLabel::Start() {
+void KPMenuSpriteLabel::OnFirstFrame() {
     _graphic = GetComponent<Platform::Graphic>();
     _baseScale = GetTransform().LocalScale();
     if (_graphic) _baseAlpha = _graphic->color.a;

@@ -31,7 +31,7 @@ class KPMenuSpriteLabel : public Platform::Component {
         f.Add("followAlpha", &KPMenuSpriteLabel::followAlpha);
     }
 
-    void Start() override;
+    void OnFirstFrame() override;
     void Update(float dt) override;
     // Places the element now.
     void Follow();

@@ -35,7 +35,7 @@ KPMoreGames::~KPMoreGames() {
     ReleaseLocale();
 }
 
-void KPMoreGames::OnDestroy() {
+void KPMoreGames::OnDestroyed() {
     ReleaseLocale();
 }
 

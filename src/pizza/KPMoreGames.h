@@ -99,7 +99,7 @@ class KPMoreGames : public Platform::Component, public Platform::IPointerClickHa
 
     void OnPointerClick(const Platform::PointerEventData& ed) override;
     void Update(float dt) override;
-    void OnDestroy() override;
+    void OnDestroyed() override;
 
 private:
     void Render();

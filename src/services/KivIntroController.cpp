@@ -26,7 +26,7 @@ void KivIntroController::Wait(float seconds, std::function<void()> then) {
     });
 }
 
-void KivIntroController::Start() {
+void KivIntroController::OnFirstFrame() {
     Wait(kFirstWait, [this] {
         PlayJingle();
         Show(srKiv, {-1, 0}, [this] {
@@ -87,7 +87,7 @@ Platform::Routine KivIntroController::LoadNextScene() {
     Platform::Runtime* world = Object().World();
     if (!world) co_return;
     _loading = true;
-    std::shared_ptr<Platform::SceneLoadOperation> load = world->LoadSceneAsync(nextSceneId);
+    std::shared_ptr<Platform::SceneLoadOperation> load = world->LoadSceneInBackground(nextSceneId);
     while (!load->IsDone()) co_await Platform::NextFrame{};
 }
 

@@ -36,7 +36,7 @@ class KivIntroController : public Platform::Component {
 
     static void Fields(Platform::FieldList<KivIntroController>& f);
 
-    void Start() override;
+    void OnFirstFrame() override;
     void Update(float dt) override;
 
     void Show(Platform::SpriteRenderer* sr, Platform::Vec2 controlPoint, std::function<void()> onDone);

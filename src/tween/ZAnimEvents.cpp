@@ -4,7 +4,7 @@
 
 namespace Zorvel::Anim {
 
-void ZAnimEvents::Awake() {
+void ZAnimEvents::OnCreated() {
     _animator = GetComponent<Platform::Animator>();
     if (!_animator) return;
     for (const auto& clip : _animator->Clips()) {

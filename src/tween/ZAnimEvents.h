@@ -20,7 +20,7 @@ class ZAnimEvents : public Platform::Component, public Platform::AnimationEventR
 
     // Registers, on every clip of the controller, a start event at time 0 and a complete event at the
     // clip's length.
-    void Awake() override;
+    void OnCreated() override;
 
     virtual void HandleAnimationStart(const std::string& name) { OnAnimStart.Raise(name); }
     virtual void HandleAnimationComplete(const std::string& name) { OnAnimComplete.Raise(name); }

@@ -30,7 +30,7 @@ class KivLocaleText : public Platform::Component {
     // The label shows the key's text, or nothing when no language has it.
     void Refresh();
     void Dispose();
-    void OnDestroy() override { Dispose(); }
+    void OnDestroyed() override { Dispose(); }
 
 private:
     void OnChangeLang(std::string lang);

@@ -11,7 +11,7 @@ namespace {
 class Channel : public ::testing::Test {
 protected:
     void SetUp() override {
-        Platform::SceneObject* clone = rig.world->Instantiate(rig.Template()->Object());
+        Platform::SceneObject* clone = rig.world->CloneUnder(rig.Template()->Object());
         sound = clone->GetComponent<ZSound>();
         sound->OnDeactivated.Add([this] { journal.push_back("deactivated"); });
         sound->InitSound();

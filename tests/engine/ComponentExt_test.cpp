@@ -28,7 +28,7 @@ TEST(ComponentExt, MakesObjectsFromNothingAndFromPrefabs) {
     EXPECT_EQ(crate->Object().ChildCount(), 1u);
     auto* plain = ComponentExt::CreateFromResource<Platform::Transform>("Crate", nullptr);
     ASSERT_NE(plain, nullptr);
-    EXPECT_EQ(plain->Object().Name(), "Crate(Clone)");
+    EXPECT_EQ(plain->Object().Name(), "Crate");
     EXPECT_EQ(ComponentExt::CreateFromResource<Platform::Transform>("prefabs/Missing", &parent), nullptr);
 }
 

@@ -90,15 +90,15 @@ TEST_F(EngineScenes, StartsSystemsAndControllersInOrderAndHandsOverToTheNextScen
 
     // The scene's own engine gave way: it cloned nothing and is gone after the frame; the first one runs on.
     EXPECT_EQ(ZEngine::Instance(), engine);
-    EXPECT_EQ(world->FindObjectsOfType<ZEngine>().size(), 2u);
+    EXPECT_EQ(world->FindComponents<ZEngine>().size(), 2u);
     world.Frames(1);
     EXPECT_EQ(Take(),
               (Strings{"game.InitSceneController", "game.OnStartSceneController first=game", "A.UpdateSystem",
                        "B.UpdateSystem", "C.UpdateSystem", "game.UpdateSceneController"}));
-    EXPECT_EQ(world->FindObjectsOfType<ZEngine>().size(), 1u);
+    EXPECT_EQ(world->FindComponents<ZEngine>().size(), 1u);
     EXPECT_EQ(ZEngine::Instance(), engine);
     EXPECT_EQ(engine->Systems().size(), 3u);
-    auto* starter = world->FindObjectOfType<Zorvel::Core::SceneStarter>();
+    auto* starter = world->FindComponent<Zorvel::Core::SceneStarter>();
     ASSERT_NE(starter, nullptr);
     EXPECT_EQ(starter->Engine(), engine);
 

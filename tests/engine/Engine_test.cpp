@@ -42,7 +42,7 @@ protected:
     ZEngine* StartEngine(std::vector<SceneObject*> systemTemplates) {
         SceneObject& object = Template("Engine");
         object.AddComponent<ZEngine>().m_systemTemplates = std::move(systemTemplates);
-        return world->Instantiate(object)->GetComponent<ZEngine>();
+        return world->CloneUnder(object)->GetComponent<ZEngine>();
     }
 
     std::vector<std::unique_ptr<SceneObject>> templates;
@@ -87,7 +87,7 @@ TEST_F(EngineTest_, ADuplicateEngineDestroysItselfWithoutTouchingAnything) {
     EXPECT_TRUE(second->Systems().empty());
     world.Frames(1);
     EXPECT_EQ(Journal(), Strings{"A.UpdateSystem"});
-    EXPECT_EQ(world->FindObjectsOfType<ZEngine>(), std::vector<ZEngine*>{first});
+    EXPECT_EQ(world->FindComponents<ZEngine>(), std::vector<ZEngine*>{first});
     EXPECT_EQ(ZEngine::Instance(), first);
 }
 

@@ -67,7 +67,7 @@ TEST(SceneObjectExt, ClonesKeepLocalPlacementAndTakeTheGivenName) {
     EXPECT_EQ(named->Object().Parent(), &tree.b);
     EXPECT_EQ(named->GetTransform().LocalPosition(), Platform::Vec3(1, 2, 0));
     auto* unnamed = SceneObjectExt::Clone<Platform::SpriteRenderer>(tree.a1, &tree.b);
-    EXPECT_EQ(unnamed->Object().Name(), "a1(Clone)");
+    EXPECT_EQ(unnamed->Object().Name(), "a1");
 
     std::vector<Platform::SpriteRenderer*> list{&sr};
     int cloned = 0;

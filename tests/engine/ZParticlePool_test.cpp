@@ -65,7 +65,7 @@ TEST_F(ParticlePool, ClonesEveryEffectBeforeTheFirstFrameStoppedAndHidden) {
         EXPECT_FALSE(obj->IsPlaying());
         EXPECT_EQ(obj->Position().z, -1);
     }
-    EXPECT_EQ(objects[0]->Particle()->Object().Name(), "Sparkle(Clone)");
+    EXPECT_EQ(objects[0]->Particle()->Object().Name(), "Sparkle");
     EXPECT_EQ(objects[2]->ObjId(), "steam");
 }
 

@@ -41,7 +41,7 @@ struct FlyIns : ::testing::Test {
                 app.world->FindObject(std::string("/Screen/") + name)->GetComponent<KPMenuObjectAnimShow>());
         for (KPMenuObjectAnimShow* anim : anims)
             anim->OnDone.Add([this, anim] { landed.push_back(anim->Object().Name()); });
-        play = app.world->FindObjectOfType<KPMenuBtnPlay>();
+        play = app.world->FindComponent<KPMenuBtnPlay>();
     }
     Vec2 Pos(int i) const { return anims[static_cast<std::size_t>(i)]->GetTransform().Position().XY(); }
     float Rotation() const { return play->GetTransform().LocalRotation(); }
@@ -91,7 +91,7 @@ TEST_F(FlyIns, PicturesStartJustPastTheirAnchorOnTheirSideAndLandExactlyInPlace)
 
 TEST_F(FlyIns, ALandingPlaysItsParticleAtTheLandingPointAndItsSound) {
     app.Frames(60);
-    auto* pool = app.world->FindObjectOfType<Zorvel::TwoDee::ZParticlePool>();
+    auto* pool = app.world->FindComponent<Zorvel::TwoDee::ZParticlePool>();
     int sparkling = 0;
     for (Zorvel::TwoDee::ZParticleObject* p : pool->Objects()) {
         if (!p->IsPlaying()) continue;
@@ -162,7 +162,7 @@ TEST_F(FlyIns, TappingPlayEvenBeforeItLandsPlaysTapOnceAndLoadsTheGameThroughThe
 TEST(Menu, ShowsTheMoreGamesPanelAndSendsRateUsWhenTheRateUsButtonOpensTheStore) {
     MenuTest::MenuWorld app;
     ASSERT_TRUE(app.Load("Menu")) << app.world->LastLoadError();
-    auto* panel = app.world->FindObjectOfType<Kiv::Pizza::KPMoreGames>(true);
+    auto* panel = app.world->FindComponent<Kiv::Pizza::KPMoreGames>(true);
     ASSERT_NE(panel, nullptr);
     app.Frames(1);
     EXPECT_TRUE(panel->Object().IsActiveInHierarchy());
@@ -172,7 +172,7 @@ TEST(Menu, ShowsTheMoreGamesPanelAndSendsRateUsWhenTheRateUsButtonOpensTheStore)
     ExpectNear(dynamic_cast<Platform::RectTransform&>(panel->GetTransform()).anchoredPosition, panel->showPos,
                "the panel slid in");
 
-    auto* controller = app.world->FindObjectOfType<Kiv::Pizza::KPMenuController>();
+    auto* controller = app.world->FindComponent<Kiv::Pizza::KPMenuController>();
     ASSERT_NE(controller->btnRateUs, nullptr);
     app.Tap(controller->btnRateUs->Object());
     EXPECT_EQ(app.AnalyticsEvents(), std::vector<std::string>{"Menu_tap_rate_us"});

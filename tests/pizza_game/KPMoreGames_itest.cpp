@@ -22,8 +22,8 @@ struct MoreGames : ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(app.Load("MoreGames")) << app.world->LastLoadError();
         app.Frames(1);  // the starter takes the engine
-        panel = app.world->FindObjectOfType<KPMoreGames>(true);
-        starter = app.world->FindObjectOfType<Zorvel::Core::SceneStarter>();
+        panel = app.world->FindComponent<KPMoreGames>(true);
+        starter = app.world->FindComponent<Zorvel::Core::SceneStarter>();
     }
     // Init, then shown and slid in.
     void Show() {

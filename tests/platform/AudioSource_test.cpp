@@ -85,9 +85,9 @@ TEST_F(AudioSources, NeedAClipAndAnActiveObjectToPlayAndKeepVolumeWithinRange) {
     EXPECT_EQ(source.Volume(), 0);
 }
 
-TEST_F(AudioSources, PlayOnAwakeStartsInTheFirstFrame) {
+TEST_F(AudioSources, AutoPlayStartsInTheFirstFrame) {
     AudioSource& source = MakeSource("tap");
-    source.playOnAwake = true;
+    source.autoPlay = true;
     EXPECT_FALSE(source.IsPlaying());
     world.Frames(1);
     EXPECT_TRUE(source.IsPlaying());

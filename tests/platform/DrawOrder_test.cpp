@@ -55,7 +55,7 @@ TEST_F(DrawOrderTest, SortingGroupThenSortingOrderThenHierarchy) {
         << "a disabled group does not count";
 
     sortingGroup.enabled = true;
-    world->DontDestroyOnLoad(&group);
+    world->KeepAcrossSceneLoads(&group);
     sortingGroup.sortingOrder = 0;
     auto drawing = Drawing();
     EXPECT_EQ(drawing.front(), "inBottom") << "objects that survive scene loads come first in the hierarchy";

@@ -228,7 +228,7 @@ TEST_F(Particles, AreConfiguredInSceneFiles) {
     ASSERT_NE(effect->sprite, nullptr);
     EXPECT_EQ(effect->sprite->ResourcePath(), "particles/star");
 
-    world.Frames(1);  // plays on awake, with its child
+    world.Frames(1);  // plays by itself, with its child
     EXPECT_EQ(effect->ParticleCount(), 12u);
     EXPECT_EQ(world->FindObject("/Sparkles/Glow")->GetComponent<ParticleEffect>()->ParticleCount(), 3u);
     for (const Particle& p : effect->Particles()) {

@@ -50,24 +50,26 @@ TEST_F(SceneFiles, ReadsEveryKindOfFieldAndResolvesReferences) {
 
     SceneObject* jar = world->FindObject("/JarOnShelf");
     ASSERT_NE(jar, nullptr);
-    EXPECT_EQ(jar->GetComponent<Probe>()->target, jar->Find("Lid")) << "prefab references point into the instance";
+    EXPECT_EQ(jar->GetComponent<Probe>()->target, jar->Find("Lid"))
+        << "prefab references point into the instance";
     EXPECT_EQ(jar->GetTransform().LocalPosition(), Vec3(0, 1, 0));
 }
 
-TEST_F(SceneFiles, AwakeRunsAtLoadStartAndUpdateInTheFirstFrameInactiveObjectsWait) {
+TEST_F(SceneFiles, OnCreatedRunsAtLoadStartAndUpdateInTheFirstFrameInactiveObjectsWait) {
     ASSERT_TRUE(world->LoadSceneNow("Kitchen"));
     auto& journal = Probe::Journal();
-    EXPECT_EQ(journal, (std::vector<std::string>{"table:awake", "spoon:awake", "shelf:awake", "jar:awake",
-                                                 "lid:awake"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"table:created", "spoon:created", "shelf:created",
+                                                 "jar:created", "lid:created"}));
     journal.clear();
     world.Frames(1);
-    EXPECT_EQ(journal, (std::vector<std::string>{"table:start", "shelf:start", "jar:start", "lid:start",
-                                                 "table:update", "shelf:update", "jar:update", "lid:update"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"table:first-frame", "shelf:first-frame", "jar:first-frame",
+                                                 "lid:first-frame", "table:update", "shelf:update",
+                                                 "jar:update", "lid:update"}));
     journal.clear();
     world->FindObject("/Table/Bowl/Spoon")->SetActive(true);
     world.Frames(1);
-    EXPECT_EQ(journal, (std::vector<std::string>{"spoon:start", "table:update", "spoon:update", "shelf:update",
-                                                 "jar:update", "lid:update"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"spoon:first-frame", "table:update", "spoon:update",
+                                                 "shelf:update", "jar:update", "lid:update"}));
 }
 
 struct BadFile {
@@ -80,16 +82,33 @@ TEST_F(SceneFiles, RefusesBadFilesWithOneClearMessage) {
     const BadFile cases[] = {
         {"not json", "{\"objects\": [", {"scenes/Bad.json", "not valid JSON", "line 1"}},
         {"no object list", "{\"things\": []}", {"scenes/Bad.json", "\"objects\""}},
-        {"unknown type", R"({"objects":[{"name":"A","children":[{"name":"B","components":[{"type":"Nope"}]}]}]})", {"scenes/Bad.json", "object \"/A/B\"", "unknown component type \"Nope\""}},
-        {"unknown field", R"({"objects":[{"name":"A","components":[{"type":"Probe","colour":1}]}]})", {"object \"/A\"", "field \"Probe.colour\"", "unknown field"}},
-        {"wrong type", R"({"objects":[{"name":"A","components":[{"type":"Probe","number":"fast"}]}]})", {"field \"Probe.number\"", "expected a number", "\"fast\""}},
-        {"fraction for an int", R"({"objects":[{"name":"A","components":[{"type":"Probe","count":1.5}]}]})", {"field \"Probe.count\"", "whole number"}},
-        {"bad colour", R"({"objects":[{"name":"A","components":[{"type":"Probe","tint":"#12"}]}]})", {"field \"Probe.tint\"", "colour"}},
-        {"bad enum", R"({"objects":[{"name":"A","components":[{"type":"Probe","mood":"Grumpy"}]}]})", {"field \"Probe.mood\"", "Calm, Happy, Sleepy"}},
-        {"bad list item", R"({"objects":[{"name":"A","components":[{"type":"Probe","steps":[1,"x"]}]}]})", {"field \"Probe.steps[1]\""}},
-        {"unresolved reference", R"({"objects":[{"name":"A","components":[{"type":"Probe","target":"/Nowhere"}]}]})", {"object \"/A\"", "field \"Probe.target\"", "no object at \"/Nowhere\""}},
+        {"unknown type",
+         R"({"objects":[{"name":"A","children":[{"name":"B","components":[{"type":"Nope"}]}]}]})",
+         {"scenes/Bad.json", "object \"/A/B\"", "unknown component type \"Nope\""}},
+        {"unknown field",
+         R"({"objects":[{"name":"A","components":[{"type":"Probe","colour":1}]}]})",
+         {"object \"/A\"", "field \"Probe.colour\"", "unknown field"}},
+        {"wrong type",
+         R"({"objects":[{"name":"A","components":[{"type":"Probe","number":"fast"}]}]})",
+         {"field \"Probe.number\"", "expected a number", "\"fast\""}},
+        {"fraction for an int",
+         R"({"objects":[{"name":"A","components":[{"type":"Probe","count":1.5}]}]})",
+         {"field \"Probe.count\"", "whole number"}},
+        {"bad colour",
+         R"({"objects":[{"name":"A","components":[{"type":"Probe","tint":"#12"}]}]})",
+         {"field \"Probe.tint\"", "colour"}},
+        {"bad enum",
+         R"({"objects":[{"name":"A","components":[{"type":"Probe","mood":"Grumpy"}]}]})",
+         {"field \"Probe.mood\"", "Calm, Happy, Sleepy"}},
+        {"bad list item",
+         R"({"objects":[{"name":"A","components":[{"type":"Probe","steps":[1,"x"]}]}]})",
+         {"field \"Probe.steps[1]\""}},
+        {"unresolved reference",
+         R"({"objects":[{"name":"A","components":[{"type":"Probe","target":"/Nowhere"}]}]})",
+         {"object \"/A\"", "field \"Probe.target\"", "no object at \"/Nowhere\""}},
         {"reference without the component",
-         R"({"objects":[{"name":"A","components":[{"type":"Probe","partner":"/B"}]},{"name":"B"}]})", {"field \"Probe.partner\"", "has no Probe"}},
+         R"({"objects":[{"name":"A","components":[{"type":"Probe","partner":"/B"}]},{"name":"B"}]})",
+         {"field \"Probe.partner\"", "has no Probe"}},
         {"missing prefab", R"({"objects":[{"name":"A","prefab":"Ghost"}]})", {"no prefab \"Ghost\""}},
         {"unknown object member", R"({"objects":[{"name":"A","colour":"red"}]})", {"field \"colour\""}},
     };
@@ -119,7 +138,7 @@ TEST_F(SceneFiles, AFailedLoadLeavesTheCurrentSceneRunning) {
 TEST_F(SceneFiles, LoadsReplaceTheSceneButKeepSurvivors) {
     ASSERT_TRUE(world->LoadSceneNow("Kitchen"));
     SceneObject* shelf = world->FindObject("/Shelf");
-    world->DontDestroyOnLoad(shelf->Find("."));
+    world->KeepAcrossSceneLoads(shelf->Find("."));
     std::vector<std::string> loaded;
     world->OnSceneLoaded.Add([&](const Scene& s, LoadSceneMode) { loaded.push_back(s.name); });
     Probe::Journal().clear();
@@ -138,7 +157,7 @@ TEST_F(SceneFiles, LoadsReplaceTheSceneButKeepSurvivors) {
 
 TEST_F(SceneFiles, BackgroundLoadIsDoneAfterTheFollowingFrame) {
     ASSERT_TRUE(world->LoadSceneNow("Kitchen"));
-    auto op = world->LoadSceneAsync("Empty");
+    auto op = world->LoadSceneInBackground("Empty");
     EXPECT_FALSE(op->IsDone());
     world.Frames(1);
     EXPECT_FALSE(op->IsDone());
@@ -148,7 +167,7 @@ TEST_F(SceneFiles, BackgroundLoadIsDoneAfterTheFollowingFrame) {
     EXPECT_FALSE(op->Failed());
     EXPECT_EQ(world->ActiveSceneName(), "Empty");
 
-    auto bad = world->LoadSceneAsync("Missing");
+    auto bad = world->LoadSceneInBackground("Missing");
     world.Frames(2);
     EXPECT_TRUE(bad->IsDone());
     EXPECT_TRUE(bad->Failed());

@@ -46,7 +46,8 @@ TEST_F(SceneModel, ComponentLookupIsDepthFirstParentFirstAndSkipsInactiveUnlessA
         for (auto* p : ps) out.push_back(p->label);
         return out;
     };
-    EXPECT_EQ(labels(root.GetComponentsInChildren<Probe>()), (std::vector<std::string>{"a1", "b", "b-other"}));
+    EXPECT_EQ(labels(root.GetComponentsInChildren<Probe>()),
+              (std::vector<std::string>{"a1", "b", "b-other"}));
     EXPECT_EQ(b.GetComponent<Probe>()->label, "b") << "a base class finds the first component that is one";
     EXPECT_EQ(b.GetComponent<OtherProbe>(), &other);
 
@@ -57,8 +58,8 @@ TEST_F(SceneModel, ComponentLookupIsDepthFirstParentFirstAndSkipsInactiveUnlessA
     EXPECT_EQ(root.GetComponentInChildren<Probe>(true)->label, "a1");
     EXPECT_EQ(a.GetComponentInChildren<Probe>(), nullptr);
     EXPECT_EQ(a1.GetComponentInParent<Probe>(), a1.GetComponent<Probe>());
-    EXPECT_EQ(world->FindObjectsOfType<Probe>().size(), 2u);
-    EXPECT_EQ(world->FindObjectsOfType<Probe>(true).size(), 3u);
+    EXPECT_EQ(world->FindComponents<Probe>().size(), 2u);
+    EXPECT_EQ(world->FindComponents<Probe>(true).size(), 3u);
 }
 
 TEST_F(SceneModel, CloneRemapsInsideReferencesKeepsOutsideOnesAndNamesTheCopy) {
@@ -76,9 +77,9 @@ TEST_F(SceneModel, CloneRemapsInsideReferencesKeepsOutsideOnesAndNamesTheCopy) {
     lidProbe.partner = &potProbe;
     tmpl.GetTransform().SetLocalPosition({1, 2, 3});
 
-    SceneObject* copy = world->Instantiate(tmpl);
+    SceneObject* copy = world->CloneUnder(tmpl);
     ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(copy->Name(), "Pot(Clone)");
+    EXPECT_EQ(copy->Name(), "Pot");
     SceneObject* copyLid = copy->Find("Lid");
     ASSERT_NE(copyLid, nullptr);
     EXPECT_FALSE(copyLid->IsActiveSelf());
@@ -90,8 +91,8 @@ TEST_F(SceneModel, CloneRemapsInsideReferencesKeepsOutsideOnesAndNamesTheCopy) {
     EXPECT_FLOAT_EQ(copyProbe->nested.speed, 9);
     EXPECT_EQ(copy->GetTransform().LocalPosition(), Vec3(1, 2, 3));
     // The originals were labelled after they woke; the copies wake up with their copied labels.
-    EXPECT_EQ(std::count(Probe::Journal().begin(), Probe::Journal().end(), "pot:awake"), 1);
-    EXPECT_EQ(std::count(Probe::Journal().begin(), Probe::Journal().end(), "lid:awake"), 1);
+    EXPECT_EQ(std::count(Probe::Journal().begin(), Probe::Journal().end(), "pot:created"), 1);
+    EXPECT_EQ(std::count(Probe::Journal().begin(), Probe::Journal().end(), "lid:created"), 1);
 }
 
 TEST_F(SceneModel, DestroyWaitsForTheEndOfTheFrame) {
@@ -107,8 +108,8 @@ TEST_F(SceneModel, DestroyWaitsForTheEndOfTheFrame) {
     EXPECT_NE(world->FindObject("/parent/child"), nullptr);
     world.Frames(1);
     EXPECT_EQ(world->FindObject("/parent"), nullptr);
-    EXPECT_EQ(Probe::Journal(), (std::vector<std::string>{"parent:update", "child:update", "parent:destroy",
-                                                          "child:destroy"}));
+    EXPECT_EQ(Probe::Journal(),
+              (std::vector<std::string>{"parent:update", "child:update", "parent:destroy", "child:destroy"}));
 }
 
 TEST_F(SceneModel, WorldTransformsRotateAndScaleXYAndAddUpZ) {
@@ -123,7 +124,8 @@ TEST_F(SceneModel, WorldTransformsRotateAndScaleXYAndAddUpZ) {
     ExpectNear(child.GetTransform().Position(), {10, 2, 4});
     EXPECT_FLOAT_EQ(child.GetTransform().Rotation(), 120);
     ExpectNear(child.GetTransform().LossyScale(), {2, 2, 1});
-    ExpectNear(child.GetTransform().InverseTransformPoint(child.GetTransform().TransformPoint({3, 4, 1})), {3, 4, 1});
+    ExpectNear(child.GetTransform().InverseTransformPoint(child.GetTransform().TransformPoint({3, 4, 1})),
+               {3, 4, 1});
 
     child.GetTransform().SetPosition({0, 0, 0});
     ExpectNear(child.GetTransform().Position(), {0, 0, 0});
@@ -186,8 +188,8 @@ TEST(Storage, WritesThroughATemporaryFileAndRefusesNamesOutsideTheFolder) {
         EXPECT_FALSE(storage.Write(bad, "x", &error));
         EXPECT_FALSE(storage.Read(bad).has_value());
     }
-    std::filesystem::permissions(folder.Path() / "data", std::filesystem::perms::owner_read |
-                                                             std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(folder.Path() / "data",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     if (!storage.Write("settings.json", "{\"a\":3}", &error)) {
         EXPECT_NE(error.find("cannot write"), std::string::npos);
         EXPECT_EQ(storage.Read("settings.json"), "{\"a\":2}") << "a failed write keeps the old file";

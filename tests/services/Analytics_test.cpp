@@ -50,7 +50,7 @@ protected:
 
     Kiv::KPAnalyticsSystem& MakeSystem() {
         Platform::SceneObject& o = world->CreateObject("Analytics");
-        world->DontDestroyOnLoad(&o);
+        world->KeepAcrossSceneLoads(&o);
         return o.AddComponent<Kiv::KPAnalyticsSystem>();
     }
     template <typename H>

@@ -17,7 +17,7 @@ using Strings = std::vector<std::string>;
 struct RateUsScene {
     explicit RateUsScene(std::vector<std::string> folders) : app(std::move(folders)) {
         EXPECT_TRUE(app.world->LoadSceneNow("RateUs")) << app.world->LastLoadError();
-        button = app.world->FindObjectOfType<Kiv::KivHudRateUs>();
+        button = app.world->FindComponent<Kiv::KivHudRateUs>();
         button->InitTappable(nullptr);
         button->OnOpen.Add([this](std::string address) { announced.push_back(std::move(address)); });
     }

@@ -18,7 +18,7 @@ class Intro : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(app.world->LoadSceneNow("Intro")) << app.world->LastLoadError();
-        intro = app.world->FindObjectOfType<Kiv::KivIntroController>();
+        intro = app.world->FindComponent<Kiv::KivIntroController>();
         ASSERT_NE(intro, nullptr);
     }
     Vec3 Pos(Platform::SpriteRenderer* sr) const { return sr->GetTransform().Position(); }
@@ -88,7 +88,7 @@ TEST(IntroJingle, FollowsTheSoundEffectsSwitch) {
         ASSERT_TRUE(app.world->LoadSceneNow("QuietIntro")) << app.world->LastLoadError();
         auto* audio = Zorvel::Core::ZEngine::Instance()->GetSystem<Zorvel::Audio::ZAudioSystem>();
         audio->GetManager<Zorvel::Audio::ZSfxManager>()->SetVolume(effects);
-        auto* intro = app.world->FindObjectOfType<Kiv::KivIntroController>();
+        auto* intro = app.world->FindComponent<Kiv::KivIntroController>();
         app.world.Frames(40);
         ASSERT_TRUE(intro->audioSource->IsPlaying());
         EXPECT_FLOAT_EQ(intro->audioSource->Volume(), 0.8f * effects);

@@ -22,8 +22,8 @@ struct Character {
         animator = &object.AddComponent<Platform::Animator>();
         animator->states = {{"idle", 1.f, true}, {"jump", 0.5f, false}};
         events = &object.AddComponent<ZAnimEvents>();
-        events->Awake();
-        animator->Awake();
+        events->OnCreated();
+        animator->OnCreated();
         events->OnAnimStart.Add([this](const std::string& name) { heard.push_back("start " + name); });
         events->OnAnimComplete.Add([this](const std::string& name) { heard.push_back("complete " + name); });
     }

@@ -37,7 +37,7 @@ public:
     // The first component of type T in the world, in hierarchy order.
     template <typename T>
     T* Find(bool includeInactive = false) const {
-        return world_.FindObjectOfType<T>(includeInactive);
+        return world_.FindComponent<T>(includeInactive);
     }
 
     // Where the object is on the screen, in pixels from the bottom left: the centre of a UI element, or

@@ -7,7 +7,7 @@
 
 namespace Platform {
 
-void Animator::Awake() {
+void Animator::OnCreated() {
     BuildClips();
     if (!current_ && !clips_.empty()) Play(clips_.front()->Name());
 }

@@ -39,7 +39,7 @@ class Animator : public Component {
     std::vector<AnimatorState> states;
     float speed = 1;
 
-    void Awake() override;
+    void OnCreated() override;
     void Update(float dt) override;
 
     // The clips of the states, in state order (made when the component wakes, or on first use).

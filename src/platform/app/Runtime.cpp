@@ -34,7 +34,9 @@ Runtime::~Runtime() {
     if (current == this) current = previous_;
 }
 
-Runtime* Runtime::Current() { return current; }
+Runtime* Runtime::Current() {
+    return current;
+}
 
 std::vector<std::unique_ptr<SceneObject>>* Runtime::ListOf(const SceneObject* root) {
     for (auto* list : {&persistent_, &scene_})
@@ -106,9 +108,8 @@ SceneObject& Runtime::CreateObject(std::string name, SceneObject* parent) {
     return ref;
 }
 
-SceneObject* Runtime::Instantiate(const SceneObject& templateObject, SceneObject* parent, bool worldPositionStays) {
+SceneObject* Runtime::CloneUnder(const SceneObject& templateObject, SceneObject* parent, bool keepWorldPose) {
     auto copy = CloneTree(templateObject);
-    copy->SetName(templateObject.Name() + "(Clone)");
     SceneObject& ref = *copy;
     Vec3 worldPos = templateObject.GetTransform().Position();
     if (parent) {
@@ -116,24 +117,24 @@ SceneObject* Runtime::Instantiate(const SceneObject& templateObject, SceneObject
     } else {
         AdoptRoot(std::move(copy));
     }
-    if (worldPositionStays) ref.GetTransform().SetPosition(worldPos);
-    if (ref.World() == this) AwakenTree(ref);
+    if (keepWorldPose) ref.GetTransform().SetPosition(worldPos);
+    if (ref.World() == this) NotifyCreatedTree(ref);
     return &ref;
 }
 
-void Runtime::Awaken(Component& component) {
-    if (component.awoken_) return;
-    component.awoken_ = true;
-    component.Awake();
+void Runtime::NotifyCreated(Component& component) {
+    if (component.created_) return;
+    component.created_ = true;
+    component.OnCreated();
 }
 
-void Runtime::AwakenTree(SceneObject& root) {
+void Runtime::NotifyCreatedTree(SceneObject& root) {
     std::vector<Component*> components;
     root.Walk([&](SceneObject& o) {
         for (const auto& c : o.Components()) components.push_back(c.get());
         return true;
     });
-    for (Component* c : components) Awaken(*c);
+    for (Component* c : components) NotifyCreated(*c);
 }
 
 void Runtime::Destroy(SceneObject* object) {
@@ -144,11 +145,12 @@ void Runtime::Destroy(SceneObject* object) {
 
 void Runtime::Destroy(Component* component) {
     if (!component || component == &component->Object().GetTransform()) return;
-    if (std::find(pendingComponents_.begin(), pendingComponents_.end(), component) == pendingComponents_.end())
+    if (std::find(pendingComponents_.begin(), pendingComponents_.end(), component) ==
+        pendingComponents_.end())
         pendingComponents_.push_back(component);
 }
 
-void Runtime::DontDestroyOnLoad(SceneObject* object) {
+void Runtime::KeepAcrossSceneLoads(SceneObject* object) {
     if (!object) return;
     SceneObject* root = object->Root();
     if (ListOf(root) != &scene_) return;
@@ -173,7 +175,7 @@ void Runtime::DestroyNow(SceneObject* object) {
         return true;
     });
     for (Component* c : components) {
-        if (c->awoken_) c->OnDestroy();
+        if (c->created_) c->OnDestroyed();
     }
     pendingComponents_.erase(std::remove_if(pendingComponents_.begin(), pendingComponents_.end(),
                                             [&](Component* c) {
@@ -202,7 +204,7 @@ void Runtime::ProcessDestroys() {
         };
         for (Component* c : components) {
             if (goesWithObject(&c->Object())) continue;
-            if (c->awoken_) c->OnDestroy();
+            if (c->created_) c->OnDestroyed();
             c->Object().RemoveComponent(c);
         }
         std::vector<SceneObject*> tops;
@@ -227,13 +229,13 @@ void Runtime::RunUpdates(float dt) {
         }
     }
     for (Component* c : frameList_) {
-        if (c->started_ || !c->IsActiveAndEnabled()) continue;
-        c->started_ = true;
-        Awaken(*c);
-        c->Start();
+        if (c->firstFrameRun_ || !c->IsActiveAndEnabled()) continue;
+        c->firstFrameRun_ = true;
+        NotifyCreated(*c);
+        c->OnFirstFrame();
     }
     for (Component* c : frameList_) {
-        if (c->started_ && c->IsActiveAndEnabled()) c->Update(dt);
+        if (c->firstFrameRun_ && c->IsActiveAndEnabled()) c->Update(dt);
     }
 }
 
@@ -276,7 +278,7 @@ bool Runtime::ReplaceScene(const std::string& name, std::string& error) {
         added.push_back(root.get());
         AdoptRoot(std::move(root));
     }
-    for (SceneObject* root : added) AwakenTree(*root);
+    for (SceneObject* root : added) NotifyCreatedTree(*root);
     OnSceneLoaded.Raise(activeScene_, LoadSceneMode::Single);
     return true;
 }
@@ -292,9 +294,11 @@ bool Runtime::LoadSceneNow(const std::string& name) {
     return false;
 }
 
-void Runtime::LoadScene(const std::string& name) { requestedScene_ = name; }
+void Runtime::LoadScene(const std::string& name) {
+    requestedScene_ = name;
+}
 
-std::shared_ptr<SceneLoadOperation> Runtime::LoadSceneAsync(const std::string& name) {
+std::shared_ptr<SceneLoadOperation> Runtime::LoadSceneInBackground(const std::string& name) {
     auto op = std::make_shared<SceneLoadOperation>();
     op->name_ = name;
     asyncLoads_.push_back(op);

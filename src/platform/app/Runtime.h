@@ -64,20 +64,22 @@ public:
 
     // --- objects
     SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
-    // A copy of the template under `parent` (a root of the scene when none), named "<name>(Clone)".
-    SceneObject* Instantiate(const SceneObject& templateObject, SceneObject* parent = nullptr,
-                             bool worldPositionStays = false);
+    // A copy of the template's whole subtree under `parent` (a root of the scene when none). The copy
+    // keeps the template's name, so content that looks an object up by name finds its copies too.
+    // With keepWorldPose the copy keeps the template's world position, else its local placement.
+    SceneObject* CloneUnder(const SceneObject& templateObject, SceneObject* parent = nullptr,
+                            bool keepWorldPose = false);
     // Takes effect at the end of the frame.
     void Destroy(SceneObject* object);
     void Destroy(Component* component);
-    void DontDestroyOnLoad(SceneObject* object);
+    void KeepAcrossSceneLoads(SceneObject* object);
     bool SurvivesSceneLoads(const SceneObject* object) const;
     std::vector<SceneObject*> Roots() const;
     SceneObject* FindObject(std::string_view path) const;
     template <typename T>
-    T* FindObjectOfType(bool includeInactive = false) const;
+    T* FindComponent(bool includeInactive = false) const;
     template <typename T>
-    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    std::vector<T*> FindComponents(bool includeInactive = false) const;
 
     // --- frames
     void Step(float dt);
@@ -88,7 +90,7 @@ public:
     // --- scenes (files scenes/<name>.json among the resources)
     bool LoadSceneNow(const std::string& name);
     void LoadScene(const std::string& name);
-    std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& name);
+    std::shared_ptr<SceneLoadOperation> LoadSceneInBackground(const std::string& name);
     const Scene& ActiveScene() const { return activeScene_; }
     const std::string& ActiveSceneName() const { return activeScene_.name; }
     const std::string& LastLoadError() const { return lastLoadError_; }
@@ -119,8 +121,8 @@ public:
         return nullptr;
     }
 
-    // Calls Awake once on a component that has just entered the world.
-    void Awaken(Component& component);
+    // Calls OnCreated once on a component that has just entered the world.
+    void NotifyCreated(Component& component);
 
 private:
     friend class SceneObject;
@@ -128,7 +130,7 @@ private:
     void SetRootIndex(SceneObject* root, int index);
     std::unique_ptr<SceneObject> DetachRoot(SceneObject* root);
     void AdoptRoot(std::unique_ptr<SceneObject> root);
-    void AwakenTree(SceneObject& root);
+    void NotifyCreatedTree(SceneObject& root);
     void RunUpdates(float dt);
     void ProcessDestroys();
     void DestroyNow(SceneObject* object);
@@ -162,14 +164,14 @@ private:
 };
 
 template <typename T>
-T* Runtime::FindObjectOfType(bool includeInactive) const {
+T* Runtime::FindComponent(bool includeInactive) const {
     for (SceneObject* root : Roots())
         if (auto* t = root->GetComponentInChildren<T>(includeInactive)) return t;
     return nullptr;
 }
 
 template <typename T>
-std::vector<T*> Runtime::FindObjectsOfType(bool includeInactive) const {
+std::vector<T*> Runtime::FindComponents(bool includeInactive) const {
     std::vector<T*> out;
     for (SceneObject* root : Roots()) {
         auto found = root->GetComponentsInChildren<T>(includeInactive);

@@ -72,8 +72,8 @@ float AudioSource::Time() const {
     return static_cast<float>(elapsed);
 }
 
-void AudioSource::Start() {
-    if (playOnAwake) Play();
+void AudioSource::OnFirstFrame() {
+    if (autoPlay) Play();
 }
 
 void AudioSource::Update(float) {
@@ -83,7 +83,7 @@ void AudioSource::Update(float) {
     if (MixerAudio* device = Device()) device->KeepAlive(voice_);
 }
 
-void AudioSource::OnDestroy() {
+void AudioSource::OnDestroyed() {
     Stop();
 }
 

@@ -19,13 +19,13 @@ class AudioSource : public Component {
     PLATFORM_COMPONENT(AudioSource, Component)
 
     // Starts the configured clip when the source first becomes active.
-    bool playOnAwake = false;
+    bool autoPlay = false;
 
     static void Fields(FieldList<AudioSource>& f) {
         f.Add("clip", &AudioSource::clip_);
         f.Add("volume", &AudioSource::volume_);
         f.Add("loop", &AudioSource::loop_);
-        f.Add("playOnAwake", &AudioSource::playOnAwake);
+        f.Add("autoPlay", &AudioSource::autoPlay);
     }
 
     const std::shared_ptr<AudioClip>& Clip() const { return clip_; }
@@ -46,9 +46,9 @@ class AudioSource : public Component {
     // Seconds since the clip (or, looping, its current round) began; 0 when not playing.
     float Time() const;
 
-    void Start() override;
+    void OnFirstFrame() override;
     void Update(float dt) override;
-    void OnDestroy() override;
+    void OnDestroyed() override;
 
 private:
     Runtime* World() const;

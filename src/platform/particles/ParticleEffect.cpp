@@ -19,7 +19,7 @@ constexpr float kShortestRound = 1e-3f;
 void ParticleEffect::Fields(FieldList<ParticleEffect>& f) {
     f.Add("duration", &ParticleEffect::duration);
     f.Add("looping", &ParticleEffect::looping);
-    f.Add("playOnAwake", &ParticleEffect::playOnAwake);
+    f.Add("autoPlay", &ParticleEffect::autoPlay);
     f.Add("startLifetime", &ParticleEffect::startLifetime);
     f.Add("startSpeed", &ParticleEffect::startSpeed);
     f.Add("startSize", &ParticleEffect::startSize);
@@ -94,8 +94,8 @@ bool ParticleEffect::IsPlaying(bool withChildren) const {
     return any;
 }
 
-void ParticleEffect::Start() {
-    if (playOnAwake) Play();
+void ParticleEffect::OnFirstFrame() {
+    if (autoPlay) Play();
 }
 
 void ParticleEffect::Update(float dt) {

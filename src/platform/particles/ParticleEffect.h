@@ -52,7 +52,7 @@ class ParticleEffect : public Component, public ParticleSource {
 
     float duration = 1;
     bool looping = false;
-    bool playOnAwake = false;
+    bool autoPlay = false;
     ParticleRange startLifetime{1};
     ParticleRange startSpeed{2};
     ParticleRange startSize{0.5f};
@@ -96,7 +96,7 @@ class ParticleEffect : public Component, public ParticleSource {
     // then emits.
     void Simulate(float dt);
 
-    void Start() override;
+    void OnFirstFrame() override;
     void Update(float dt) override;
 
     void CollectParticles(std::vector<ParticleQuad>& out) const override;

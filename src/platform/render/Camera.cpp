@@ -10,7 +10,7 @@ namespace Platform {
 Camera* Camera::Main() {
     Runtime* runtime = Runtime::Current();
     if (!runtime) return nullptr;
-    for (Camera* camera : runtime->FindObjectsOfType<Camera>())
+    for (Camera* camera : runtime->FindComponents<Camera>())
         if (camera->IsActiveAndEnabled()) return camera;
     return nullptr;
 }

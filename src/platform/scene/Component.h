@@ -24,9 +24,9 @@ public:
     static const ComponentType& Of();
 };
 
-// Base of everything that lives on a scene object. The runtime calls the hooks: Awake once the object and
-// its configured fields exist, Start before the first frame in which the component is active, Update
-// every frame while it is active and enabled, OnDestroy before it goes away.
+// Base of everything that lives on a scene object. The runtime calls the hooks: OnCreated once the object
+// and its configured fields exist, OnFirstFrame before the first frame in which the component is active,
+// Update every frame while it is active and enabled, OnDestroyed just before it goes away.
 class Component {
 public:
     virtual ~Component() = default;
@@ -38,10 +38,10 @@ public:
     virtual std::string_view TypeName() const = 0;
     virtual const ComponentType& Type() const = 0;
 
-    virtual void Awake() {}
-    virtual void Start() {}
+    virtual void OnCreated() {}
+    virtual void OnFirstFrame() {}
     virtual void Update(float /*dt*/) {}
-    virtual void OnDestroy() {}
+    virtual void OnDestroyed() {}
 
     SceneObject& Object() const { return *object_; }
     Transform& GetTransform() const;
@@ -59,8 +59,8 @@ private:
     friend class SceneObject;
     friend class Runtime;
     SceneObject* object_ = nullptr;
-    bool awoken_ = false;
-    bool started_ = false;
+    bool created_ = false;
+    bool firstFrameRun_ = false;
 };
 
 template <typename T>
@@ -73,7 +73,7 @@ const ComponentType& ComponentType::Of() {
         }
         using Base = typename T::ComponentBase;
         if constexpr (!std::is_same_v<Base, Component>) t.fields = ComponentType::Of<Base>().fields;
-        if constexpr (requires(FieldList<T>& f) { T::Fields(f); }) {
+        if constexpr (requires(FieldList<T> & f) { T::Fields(f); }) {
             FieldList<T> own;
             T::Fields(own);
             for (const auto& f : own.Items()) t.fields.AddDerived(f);
@@ -86,11 +86,17 @@ const ComponentType& ComponentType::Of() {
 }  // namespace Platform
 
 // Put first in the body of every concrete or abstract component class, naming its base component class.
-#define PLATFORM_COMPONENT(T, BASE)                                                                        \
-public:                                                                                                    \
-    using ComponentBase = BASE;                                                                            \
-    static constexpr std::string_view StaticTypeName() { return #T; }                                      \
-    std::string_view TypeName() const override { return #T; }                                             \
-    const ::Platform::ComponentType& Type() const override { return ::Platform::ComponentType::Of<T>(); } \
-                                                                                                           \
+#define PLATFORM_COMPONENT(T, BASE)                          \
+public:                                                      \
+    using ComponentBase = BASE;                              \
+    static constexpr std::string_view StaticTypeName() {     \
+        return #T;                                           \
+    }                                                        \
+    std::string_view TypeName() const override {             \
+        return #T;                                           \
+    }                                                        \
+    const ::Platform::ComponentType& Type() const override { \
+        return ::Platform::ComponentType::Of<T>();           \
+    }                                                        \
+                                                             \
 public:

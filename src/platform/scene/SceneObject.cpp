@@ -49,7 +49,8 @@ void SceneObject::SetSiblingIndex(int index) {
         return;
     }
     auto& siblings = parent_->children_;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
     auto self = std::move(*it);
     siblings.erase(it);
     auto clamped = std::clamp<long>(index, 0, static_cast<long>(siblings.size()));
@@ -64,7 +65,8 @@ SceneObject& SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
 }
 
 std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject* child) {
-    auto it = std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
+    auto it =
+        std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
     if (it == children_.end()) return nullptr;
     auto owned = std::move(*it);
     children_.erase(it);
@@ -72,7 +74,7 @@ std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject* child) {
     return owned;
 }
 
-void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
+void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
     if (parent == parent_) return;
     for (SceneObject* p = parent; p; p = p->parent_)
         if (p == this) return;  // never under our own descendant
@@ -95,7 +97,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     } else if (Runtime* target = world ? world : nullptr) {
         target->AdoptRoot(std::move(self));
     }
-    if (worldPositionStays) {
+    if (keepWorldPose) {
         t.SetPosition(worldPos);
         t.SetRotation(worldRot);
         Vec3 parentScale = parent ? parent->GetTransform().LossyScale() : Vec3{1, 1, 1};
@@ -147,7 +149,7 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
     component->object_ = this;
     Component& ref = *component;
     components_.push_back(std::move(component));
-    if (Runtime* world = World()) world->Awaken(ref);
+    if (Runtime* world = World()) world->NotifyCreated(ref);
     return ref;
 }
 
@@ -161,15 +163,21 @@ std::unique_ptr<Component> SceneObject::RemoveComponent(Component* component) {
     return owned;
 }
 
-Transform& Component::GetTransform() const { return object_->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return object_->GetTransform();
+}
 
-bool Component::IsActiveAndEnabled() const { return enabled && object_ && object_->IsActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return enabled && object_ && object_->IsActiveInHierarchy();
+}
 
 const std::vector<std::unique_ptr<Component>>& ComponentsOf(const SceneObject& object) {
     return object.Components();
 }
 
-std::string ObjectPath(const SceneObject* object) { return object ? object->Path() : std::string(); }
+std::string ObjectPath(const SceneObject* object) {
+    return object ? object->Path() : std::string();
+}
 
 std::string ComponentPath(const Component* component) {
     if (!component) return {};

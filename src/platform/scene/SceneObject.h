@@ -32,8 +32,7 @@ public:
     Transform& GetTransform() const { return *transform_; }
     // Replaces the plain transform by a RectTransform (or back), keeping position, rotation and scale.
     template <typename T>
-        requires std::derived_from<T, Transform>
-    T& UseTransform();
+    requires std::derived_from<T, Transform> T& UseTransform();
 
     // Installs a transform made elsewhere (the cloner makes them by type).
     Transform& UseTransformFrom(std::unique_ptr<Component> transform);
@@ -47,7 +46,7 @@ public:
     void SetSiblingIndex(int index);
 
     // Moves this object under another parent (or to the roots of its world when parent is null).
-    void SetParent(SceneObject* parent, bool worldPositionStays = true);
+    void SetParent(SceneObject* parent, bool keepWorldPose = true);
     // Takes ownership of a detached object as the last child.
     SceneObject& AddChild(std::unique_ptr<SceneObject> child);
     std::unique_ptr<SceneObject> DetachChild(SceneObject* child);
@@ -101,8 +100,7 @@ private:
 };
 
 template <typename T>
-    requires std::derived_from<T, Transform>
-T& SceneObject::UseTransform() {
+requires std::derived_from<T, Transform> T& SceneObject::UseTransform() {
     if (auto* existing = dynamic_cast<T*>(transform_)) return *existing;
     auto next = std::make_unique<T>();
     next->object_ = this;

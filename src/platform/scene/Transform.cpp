@@ -69,23 +69,37 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     return {WorldToLocal().Apply(world.XY()), world.z - WorldZ()};
 }
 
-Vec2 Transform::Right() const { return LocalToWorld().ApplyVector({1, 0}).Normalized(); }
-Vec2 Transform::Up() const { return LocalToWorld().ApplyVector({0, 1}).Normalized(); }
-
-void Transform::SetParent(Transform* parent, bool worldPositionStays) {
-    Object().SetParent(parent ? &parent->Object() : nullptr, worldPositionStays);
+Vec2 Transform::Right() const {
+    return LocalToWorld().ApplyVector({1, 0}).Normalized();
+}
+Vec2 Transform::Up() const {
+    return LocalToWorld().ApplyVector({0, 1}).Normalized();
 }
 
-int Transform::ChildCount() const { return static_cast<int>(Object().ChildCount()); }
+void Transform::SetParent(Transform* parent, bool keepWorldPose) {
+    Object().SetParent(parent ? &parent->Object() : nullptr, keepWorldPose);
+}
+
+int Transform::ChildCount() const {
+    return static_cast<int>(Object().ChildCount());
+}
 
 Transform* Transform::GetChild(int index) const {
     SceneObject* c = index >= 0 ? Object().Child(static_cast<std::size_t>(index)) : nullptr;
     return c ? &c->GetTransform() : nullptr;
 }
 
-int Transform::SiblingIndex() const { return Object().SiblingIndex(); }
-void Transform::SetSiblingIndex(int index) { Object().SetSiblingIndex(index); }
-void Transform::SetAsLastSibling() { Object().SetSiblingIndex(1 << 30); }
-void Transform::SetAsFirstSibling() { Object().SetSiblingIndex(0); }
+int Transform::SiblingIndex() const {
+    return Object().SiblingIndex();
+}
+void Transform::SetSiblingIndex(int index) {
+    Object().SetSiblingIndex(index);
+}
+void Transform::SetAsLastSibling() {
+    Object().SetSiblingIndex(1 << 30);
+}
+void Transform::SetAsFirstSibling() {
+    Object().SetSiblingIndex(0);
+}
 
 }  // namespace Platform

@@ -42,8 +42,8 @@ class Transform : public Component {
     Vec2 Up() const;
 
     Transform* Parent() const;
-    // Re-parents the object; with worldPositionStays the world position, rotation and scale are kept.
-    void SetParent(Transform* parent, bool worldPositionStays = true);
+    // Re-parents the object; with keepWorldPose the world position, rotation and scale are kept.
+    void SetParent(Transform* parent, bool keepWorldPose = true);
     int ChildCount() const;
     Transform* GetChild(int index) const;
     int SiblingIndex() const;

@@ -12,7 +12,7 @@ namespace Platform {
 // as what it waits for has come:
 //
 //     Platform::Routine LoadNext() {
-//         auto op = world.LoadSceneAsync("Menu");
+//         auto op = world.LoadSceneInBackground("Menu");
 //         while (!op->IsDone()) co_await Platform::NextFrame{};
 //     }
 //
@@ -101,8 +101,8 @@ struct WaitUntil {
     void await_resume() const noexcept {}
 };
 
-// co_await WaitForSeconds{s}: go on once `s` seconds of frame time have passed.
-struct WaitForSeconds {
+// co_await WaitSeconds{s}: go on once `s` seconds of frame time have passed.
+struct WaitSeconds {
     float seconds = 0;
 
     bool await_ready() const noexcept { return false; }

@@ -10,7 +10,7 @@
 
 namespace Platform {
 
-void Canvas::Awake() {
+void Canvas::OnCreated() {
     if (Runtime* world = Object().World()) {
         world->OnScreenResized.Add({this, &Canvas::OnScreenResized});
         subscribed_ = true;
@@ -20,7 +20,7 @@ void Canvas::Awake() {
     Layout();
 }
 
-void Canvas::OnDestroy() {
+void Canvas::OnDestroyed() {
     if (!subscribed_) return;
     if (Runtime* world = Object().World()) world->OnScreenResized.Remove({this, &Canvas::OnScreenResized});
     subscribed_ = false;

@@ -38,8 +38,8 @@ class Canvas : public Component {
     float matchWidthOrHeight = 0.5f;
     int sortingOrder = 0;
 
-    void Awake() override;
-    void OnDestroy() override;
+    void OnCreated() override;
+    void OnDestroyed() override;
 
     bool IsRootCanvas() const;
     // UI units to screen pixels for a screen of that size.

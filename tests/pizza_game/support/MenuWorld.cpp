@@ -74,7 +74,7 @@ void MenuWorld::Tap(const Platform::SceneObject& object) {
 }
 
 std::vector<std::string> MenuWorld::AnalyticsEvents() const {
-    auto* recorder = Platform::Runtime::Current()->FindObjectOfType<RecordingHandler>(true);
+    auto* recorder = Platform::Runtime::Current()->FindComponent<RecordingHandler>(true);
     return recorder ? recorder->events : std::vector<std::string>{};
 }
 

@@ -39,7 +39,7 @@ TEST_F(Routines, RunToTheFirstWaitAtOnceThenOneStepPerFrame) {
     EXPECT_EQ(log.size(), 3u);
 }
 
-TEST_F(Routines, WaitUntilPollsOncePerFrameAndWaitForSecondsCountsFrameTime) {
+TEST_F(Routines, WaitUntilPollsOncePerFrameAndWaitSecondsCountsFrameTime) {
     bool ready = false;
     int polls = 0;
     auto isReady = [&] {
@@ -49,7 +49,7 @@ TEST_F(Routines, WaitUntilPollsOncePerFrameAndWaitForSecondsCountsFrameTime) {
     auto waiter = [&]() -> Routine {
         co_await Platform::WaitUntil{isReady};
         log.push_back("ready@" + std::to_string(world->FrameCount()));
-        co_await Platform::WaitForSeconds{0.5f};
+        co_await Platform::WaitSeconds{0.5f};
         log.push_back("half a second@" + std::to_string(world->FrameCount()));
     };
     Platform::RoutineHost host;

@@ -60,10 +60,10 @@ class Probe : public Platform::Component {
         f.Add("templates", &Probe::templates);
     }
 
-    void Awake() override { Note("awake"); }
-    void Start() override { Note("start"); }
+    void OnCreated() override { Note("created"); }
+    void OnFirstFrame() override { Note("first-frame"); }
     void Update(float) override { Note("update"); }
-    void OnDestroy() override { Note("destroy"); }
+    void OnDestroyed() override { Note("destroy"); }
 
 private:
     void Note(const std::string& hook) { Journal().push_back(label + ":" + hook); }
