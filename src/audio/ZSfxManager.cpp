@@ -9,8 +9,7 @@
 namespace Zorvel::Audio {
 
 Platform::Resources* ZSfxManager::Assets() const {
-    Platform::Runtime* world = Object().World();
-    if (!world) world = Platform::Runtime::Current();
+    Platform::Runtime* world = WorldOrCurrent();
     return world ? &world->Assets() : nullptr;
 }
 

@@ -4,7 +4,7 @@ namespace Zorvel {
 
 Platform::SceneObject* ComponentExt::CloneResource(const std::string& resourcePath, SceneObject* parent,
                                                    const std::string& name) {
-    Platform::Runtime* world = parent ? SceneObjectExt::WorldOf(*parent) : Platform::Runtime::Current();
+    Platform::Runtime* world = parent ? parent->WorldOrCurrent() : Platform::Runtime::Current();
     if (!world) return nullptr;
     std::string prefab = resourcePath.starts_with("prefabs/") ? resourcePath.substr(8) : resourcePath;
     std::string error;

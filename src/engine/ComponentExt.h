@@ -104,7 +104,7 @@ T* ComponentExt::CreateFromResource(const std::string& resourcePath, SceneObject
 template <typename T>
 T& ComponentExt::ReplaceWith(Component& component) {
     SceneObject& object = component.Object();
-    if (auto* world = SceneObjectExt::WorldOf(object)) world->Destroy(&component);
+    if (auto* world = object.WorldOrCurrent()) world->Destroy(&component);
     return object.AddComponent<T>();
 }
 

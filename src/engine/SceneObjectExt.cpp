@@ -2,14 +2,9 @@
 
 namespace Zorvel {
 
-Platform::Runtime* SceneObjectExt::WorldOf(const SceneObject& g) {
-    if (Platform::Runtime* world = g.World()) return world;
-    return Platform::Runtime::Current();
-}
-
 Platform::SceneObject* SceneObjectExt::CloneObject(const SceneObject& go, SceneObject* parent,
                                                    const std::string& name) {
-    Platform::Runtime* world = parent ? WorldOf(*parent) : WorldOf(go);
+    Platform::Runtime* world = (parent ? parent : &go)->WorldOrCurrent();
     if (!world) return nullptr;
     SceneObject* copy = world->CloneUnder(go, parent, false);
     if (copy && !name.empty()) copy->SetName(name);
@@ -17,7 +12,7 @@ Platform::SceneObject* SceneObjectExt::CloneObject(const SceneObject& go, SceneO
 }
 
 Platform::SceneObject* SceneObjectExt::CreateSceneObject(const std::string& name, SceneObject* parent) {
-    Platform::Runtime* world = parent ? WorldOf(*parent) : Platform::Runtime::Current();
+    Platform::Runtime* world = parent ? parent->WorldOrCurrent() : Platform::Runtime::Current();
     return world ? &world->CreateObject(name, parent) : nullptr;
 }
 
@@ -41,7 +36,7 @@ void SceneObjectExt::ExecOnActive(const SceneObject& g, const std::function<void
 }
 
 void SceneObjectExt::DestroyChildren(SceneObject& g) {
-    Platform::Runtime* world = WorldOf(g);
+    Platform::Runtime* world = g.WorldOrCurrent();
     if (!world) return;
     for (std::size_t i = g.ChildCount(); i-- > 0;) world->Destroy(g.Child(i));
 }

@@ -45,9 +45,6 @@ public:
     template <typename T>
     static std::vector<T*> GetComponentsInChildrenWithCallback(
         const SceneObject& go, bool includeInactive, const std::function<void(T&)>& eachComponent = {});
-
-    // The runtime that holds g, else the current one.
-    static Platform::Runtime* WorldOf(const SceneObject& g);
 };
 
 template <typename T>
@@ -60,7 +57,7 @@ template <typename T>
 void SceneObjectExt::DestroyComponent(SceneObject& g) {
     T* component = g.GetComponent<T>();
     if (!component) return;
-    if (auto* world = WorldOf(g)) world->Destroy(component);
+    if (auto* world = g.WorldOrCurrent()) world->Destroy(component);
 }
 
 template <typename T>

@@ -4,15 +4,6 @@
 
 namespace Zorvel::Core::ZCoreExt {
 
-namespace {
-
-Platform::Runtime* WorldOf(Tasks::ZTaskQueue& queue) {
-    Platform::Runtime* world = queue.Object().World();
-    return world ? world : Platform::Runtime::Current();
-}
-
-}  // namespace
-
 std::vector<Tasks::ZTaskQueue::Task> SceneTasks(Platform::Runtime* world, const std::string& sceneName,
                                                 std::function<void()> act) {
     std::vector<Tasks::ZTaskQueue::Task> tasks;
@@ -26,11 +17,11 @@ std::vector<Tasks::ZTaskQueue::Task> SceneTasks(Platform::Runtime* world, const 
 }
 
 void LoadScene(Tasks::ZTaskQueue& taskLoader, const std::string& sceneName, std::function<void()> act) {
-    taskLoader.Load(SceneTasks(WorldOf(taskLoader), sceneName, std::move(act)));
+    taskLoader.Load(SceneTasks(taskLoader.WorldOrCurrent(), sceneName, std::move(act)));
 }
 
 void RestartScene(Tasks::ZTaskQueue& taskLoader, std::function<void()> act) {
-    Platform::Runtime* world = WorldOf(taskLoader);
+    Platform::Runtime* world = taskLoader.WorldOrCurrent();
     const std::string name = world ? world->ActiveSceneName() : std::string();
     taskLoader.Load(SceneTasks(world, name, std::move(act)));
 }

@@ -11,8 +11,7 @@ ZEngine::~ZEngine() {
 }
 
 void ZEngine::OnCreated() {
-    _world = Object().World();
-    if (!_world) _world = Platform::Runtime::Current();
+    _world = WorldOrCurrent();
     if (!_world) return;
     // Both the first engine and a duplicate survive scene loads; the duplicate goes at the end of this
     // frame without having touched anything.

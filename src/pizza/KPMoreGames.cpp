@@ -80,8 +80,7 @@ void KPMoreGames::OnPointerClick(const Platform::PointerEventData&) {
     const AppModel* model = CurModel();
     if (!model) return;
     if (_analytics) _analytics->SendTapEvent("more_games_" + model->id);
-    Platform::Runtime* world = Object().World();
-    if (!world) world = Platform::Runtime::Current();
+    Platform::Runtime* world = WorldOrCurrent();
     if (world) Platform::UrlOpener::Of(*world).Open(model->Url());
     SetNextModel();
 }

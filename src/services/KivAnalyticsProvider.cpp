@@ -8,8 +8,7 @@
 namespace Kiv {
 
 Platform::AnalyticsService* KivAnalyticsProvider::Service() const {
-    Platform::Runtime* world = Object().World();
-    if (!world) world = Platform::Runtime::Current();
+    Platform::Runtime* world = WorldOrCurrent();
     return world ? &Platform::AnalyticsService::Of(*world) : nullptr;
 }
 

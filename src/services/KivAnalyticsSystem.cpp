@@ -13,8 +13,7 @@ void KivAnalyticsSystem::InitSystem() {
 }
 
 std::string KivAnalyticsSystem::EventName(std::string_view key, std::string_view value) const {
-    Platform::Runtime* world = Object().World();
-    if (!world) world = Platform::Runtime::Current();
+    Platform::Runtime* world = WorldOrCurrent();
     std::string scene = world ? world->ActiveSceneName() : std::string();
     return scene + "_" + std::string(key) + "_" + std::string(value);
 }

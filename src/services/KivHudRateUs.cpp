@@ -23,8 +23,7 @@ void KivHudRateUs::InitTappable(Platform::Camera* c) {
 void KivHudRateUs::Open() {
     const std::string address = KivConstants::RateUsUrl().Get();
     OnOpen.Raise(address);
-    Platform::Runtime* world = Object().World();
-    if (!world) world = Platform::Runtime::Current();
+    Platform::Runtime* world = WorldOrCurrent();
     if (world) Platform::UrlOpener::Of(*world).Open(address);
 }
 

@@ -16,8 +16,7 @@ void KivReviewSystem::StartSystem(Zorvel::Core::ZEngine&) {
 }
 
 void KivReviewSystem::Show(IReviewController::StatusCallback stat) {
-    Platform::Runtime* world = Object().World();
-    if (!world) world = Platform::Runtime::Current();
+    Platform::Runtime* world = WorldOrCurrent();
     if (!_reviewController || !world) {
         if (stat) stat(ReviewStatus{false});
         return;

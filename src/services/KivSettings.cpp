@@ -20,8 +20,7 @@ void KivSettings::Fields(Platform::FieldList<KivSettings>& f) {
 
 KivSettingsFile& KivSettings::File() const {
     if (!_file) {
-        Platform::Runtime* world = Object().World();
-        if (!world) world = Platform::Runtime::Current();
+        Platform::Runtime* world = WorldOrCurrent();
         _file.emplace(world ? world->Data() : Platform::Storage(Platform::Storage::DefaultFolder()));
     }
     return *_file;

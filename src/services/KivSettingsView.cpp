@@ -95,8 +95,7 @@ void KivSettingsView::OnSelectedLang(KivSettingsBtnLanguage& btnLanguage) {
 }
 
 void KivSettingsView::PrivacyPolicy() {
-    Platform::Runtime* world = Object().World();
-    if (!world) world = Platform::Runtime::Current();
+    Platform::Runtime* world = WorldOrCurrent();
     if (world) Platform::UrlOpener::Of(*world).Open(urlPrivacyPolicy);
 }
 

@@ -7,11 +7,6 @@
 
 namespace Zorvel {
 
-Platform::Runtime* ZLocale::World() const {
-    Platform::Runtime* world = Object().World();
-    return world ? world : Platform::Runtime::Current();
-}
-
 void ZLocale::LoadFile(Platform::Runtime& world, const std::string& id) {
     const std::string resource = path.empty() ? id : path + "/" + id;
     auto text = world.Assets().ReadText(resource);
@@ -34,7 +29,7 @@ void ZLocale::LoadFile(Platform::Runtime& world, const std::string& id) {
 }
 
 void ZLocale::InitLocaleManager(const std::string& defaultLang) {
-    if (Platform::Runtime* world = World()) {
+    if (Platform::Runtime* world = WorldOrCurrent()) {
         for (const std::string& id : world->Assets().List(path, {".json"})) LoadFile(*world, id);
     }
     _defaultLang = defaultLang;

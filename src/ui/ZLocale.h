@@ -78,7 +78,6 @@ class ZLocale : public Platform::Component {
     const LocaleModel* Language(std::string_view lang) const;
 
 private:
-    Platform::Runtime* World() const;
     void LoadFile(Platform::Runtime& world, const std::string& id);
 
     std::string _defaultLang;

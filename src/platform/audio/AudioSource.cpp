@@ -8,11 +8,6 @@
 
 namespace Platform {
 
-Runtime* AudioSource::World() const {
-    if (Runtime* world = Object().World()) return world;
-    return Runtime::Current();
-}
-
 MixerAudio* AudioSource::Device() const {
     return world_ ? world_->GetModule<MixerAudio>() : nullptr;
 }
@@ -32,7 +27,7 @@ void AudioSource::SetVolume(float volume) {
 void AudioSource::Play() {
     Stop();
     if (!clip_ || !IsActiveAndEnabled()) return;
-    world_ = World();
+    world_ = WorldOrCurrent();
     if (!world_) return;
     playing_ = true;
     loopingPlay_ = loop_;

@@ -51,7 +51,6 @@ class AudioSource : public Component {
     void OnDestroyed() override;
 
 private:
-    Runtime* World() const;
     MixerAudio* Device() const;
     double Elapsed() const;
     bool MissedAFrame() const;

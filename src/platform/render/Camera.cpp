@@ -16,8 +16,7 @@ Camera* Camera::Main() {
 }
 
 Vec2 Camera::ScreenSize() const {
-    Runtime* runtime = Object().World();
-    if (!runtime) runtime = Runtime::Current();
+    Runtime* runtime = WorldOrCurrent();
     if (!runtime) return {1920, 1080};
     return {static_cast<float>(runtime->ScreenWidth()), static_cast<float>(runtime->ScreenHeight())};
 }

@@ -10,6 +10,7 @@ namespace Platform {
 
 class SceneObject;
 class Transform;
+class Runtime;
 class Component;
 
 // The reflected description of one component class: its name in scene files, how to make one and its
@@ -45,6 +46,8 @@ public:
 
     SceneObject& Object() const { return *object_; }
     Transform& GetTransform() const;
+    // The runtime of the object this component is on, else the current one (see SceneObject).
+    Runtime* WorldOrCurrent() const;
     bool IsActiveAndEnabled() const;
 
     // Disabled components get no Update; colliders and UI elements that are disabled take no input.

@@ -33,6 +33,11 @@ Runtime* SceneObject::World() const {
     return o->world_;
 }
 
+Runtime* SceneObject::WorldOrCurrent() const {
+    if (Runtime* world = World()) return world;
+    return Runtime::Current();
+}
+
 int SceneObject::SiblingIndex() const {
     if (parent_) {
         const auto& siblings = parent_->children_;
@@ -165,6 +170,10 @@ std::unique_ptr<Component> SceneObject::RemoveComponent(Component* component) {
 
 Transform& Component::GetTransform() const {
     return object_->GetTransform();
+}
+
+Runtime* Component::WorldOrCurrent() const {
+    return object_ ? object_->WorldOrCurrent() : Runtime::Current();
 }
 
 bool Component::IsActiveAndEnabled() const {

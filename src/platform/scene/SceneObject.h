@@ -78,6 +78,9 @@ public:
 
     // The runtime whose world holds this object; none for templates and prefabs.
     Runtime* World() const;
+    // The object's own runtime, else the current one: templates, prefabs and objects made by hand in a
+    // test still reach the running game's services.
+    Runtime* WorldOrCurrent() const;
     bool IsDestroyPending() const { return destroyPending_; }
 
     // Visits this object and its descendants depth first; the visitor returns false to skip a subtree.

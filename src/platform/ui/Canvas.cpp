@@ -32,8 +32,7 @@ bool Canvas::IsRootCanvas() const {
 }
 
 Vec2 Canvas::Screen() const {
-    Runtime* runtime = Object().World();
-    if (!runtime) runtime = Runtime::Current();
+    Runtime* runtime = WorldOrCurrent();
     if (!runtime) return referenceResolution;
     return {static_cast<float>(runtime->ScreenWidth()), static_cast<float>(runtime->ScreenHeight())};
 }
