@@ -59,7 +59,6 @@ class BenchController : public Platform::Component, public Zorvel::Core::ISceneC
 
 void Register() {
     auto& registry = Platform::ComponentRegistry::Global();
-    Platform::RegisterPlatformComponents(registry);
     Zorvel::RegisterEngineComponents(registry);
     registry.Add<Spinner>();
     registry.Add<BenchSystem>();

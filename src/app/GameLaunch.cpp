@@ -63,7 +63,7 @@ int GameLaunch::Open(const AppOptions& options, std::ostream& err) {
         runtime.AddModule(std::make_unique<Platform::RecordingUrlOpener>());
     }
 
-    std::string scene = options.scene.empty() ? DefaultScene(runtime.Assets()) : options.scene;
+    std::string scene = options.scene.empty() ? DefaultScene() : options.scene;
     // The reason goes out once, in the program's own words, rather than also through the error log.
     Platform::Log::SetQuiet(true);
     bool loaded = runtime.LoadSceneNow(scene);

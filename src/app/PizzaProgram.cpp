@@ -15,7 +15,6 @@ namespace PizzaApp {
 namespace {
 
 constexpr const char* IntroScene = "Intro";
-constexpr const char* GalleryScene = "Gallery";
 
 }  // namespace
 
@@ -29,8 +28,8 @@ std::filesystem::path AssetsFolder() {
     return PIZZA_ASSETS_DIR;
 }
 
-std::string DefaultScene(const Platform::Resources& resources) {
-    return resources.Find(std::string("scenes/") + IntroScene, {".json"}) ? IntroScene : GalleryScene;
+std::string DefaultScene() {
+    return IntroScene;
 }
 
 int RunPizza(const AppOptions& options, std::ostream& out, std::ostream& err) {

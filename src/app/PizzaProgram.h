@@ -6,17 +6,13 @@
 
 #include "app/AppOptions.h"
 
-namespace Platform {
-class Resources;
-}
-
 namespace PizzaApp {
 
 // The game's content folder: "assets" beside the program when it is installed with one, else the
 // source tree's.
 std::filesystem::path AssetsFolder();
-// The scene a plain start opens: the intro scene, or the gallery while the game has no intro.
-std::string DefaultScene(const Platform::Resources& resources);
+// The scene a plain start opens: the intro, which brings the engine and then opens the menu.
+std::string DefaultScene();
 
 // Runs the game as the options say and returns the program's exit code: 0 after a normal end, 1 when
 // no window or surface can be opened or a screenshot cannot be saved, 2 when the first scene is missing

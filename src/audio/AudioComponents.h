@@ -4,7 +4,8 @@
 
 namespace Zorvel {
 
-// Makes the audio layer's component types known to scene files by name.
+// Makes the audio layer's component types, and those of the layers it stands on, known to scene files by
+// name.
 void RegisterAudioComponents(Platform::ComponentRegistry& registry);
 
 }  // namespace Zorvel

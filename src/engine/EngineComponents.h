@@ -4,7 +4,7 @@
 
 namespace Zorvel {
 
-// Makes the engine's component types known to scene files by name.
+// Makes the engine's component types, and those of the layers it stands on, known to scene files by name.
 void RegisterEngineComponents(Platform::ComponentRegistry& registry);
 
 }  // namespace Zorvel

@@ -61,7 +61,7 @@ void ZEngine::Update(float dt) {
     for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->UpdateSystem(dt);
 }
 
-void ZEngine::OnSceneLoaded(const Platform::Scene& scene, Platform::LoadSceneMode) {
+void ZEngine::OnSceneLoaded(const Platform::Scene& scene) {
     _prevSceneName = _curSceneName;
     OnChangeScene.Raise(ChangeSceneEv(scene, _prevSceneName));
     _curSceneName = scene.name;

@@ -78,7 +78,7 @@ private:
     void InitSystems();
     void InitSystem(Platform::SceneObject& clone, const Platform::SceneObject& from);
     void StartSystem();
-    void OnSceneLoaded(const Platform::Scene& scene, Platform::LoadSceneMode mode);
+    void OnSceneLoaded(const Platform::Scene& scene);
     void OnScreenResized();
     void Release();
 

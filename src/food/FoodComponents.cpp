@@ -1,10 +1,13 @@
 #include "food/FoodComponents.h"
 
 #include "food/KivFoodSystem.h"
+#include "services/ServicesComponents.h"
 
 namespace Kiv::Food {
 
 void RegisterFoodComponents(Platform::ComponentRegistry& registry) {
+    // The layers this one stands on first, so one call registers every type its scenes can use.
+    Kiv::RegisterServicesComponents(registry);
     registry.Add<KivFoodSystem>();
 }
 

@@ -7,10 +7,13 @@
 #include "input/ZTappableSpriteRenderer.h"
 #include "input/ZTappableUI.h"
 #include "input/ZTouchSurface.h"
+#include "tween/TweenComponents.h"
 
 namespace Zorvel {
 
 void RegisterInputComponents(Platform::ComponentRegistry& registry) {
+    // The layers this one stands on first, so one call registers every type its scenes can use.
+    Zorvel::Tween::RegisterTweenComponents(registry);
     registry.Add<TwoDee::ZTappableSpriteRenderer>();
     registry.Add<UI::ZTappableUI>();
     registry.Add<Kiv::KivBtnBase>();

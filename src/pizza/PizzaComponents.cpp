@@ -1,5 +1,6 @@
 #include "pizza/PizzaComponents.h"
 
+#include "food/FoodComponents.h"
 #include "pizza/KPMenuBtnPlay.h"
 #include "pizza/KPMenuController.h"
 #include "pizza/KPMenuObjectAnimShow.h"
@@ -11,6 +12,8 @@
 namespace Kiv::Pizza {
 
 void RegisterPizzaComponents(Platform::ComponentRegistry& registry) {
+    // The layers this one stands on first, so one call registers every type its scenes can use.
+    Kiv::Food::RegisterFoodComponents(registry);
     registry.Add<KPSystem>();
     registry.Add<KPMenuController>();
     registry.Add<KPMenuScreenMain>();

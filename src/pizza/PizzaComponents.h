@@ -4,7 +4,7 @@
 
 namespace Kiv::Pizza {
 
-// Makes the pizza game's component types known to scene files by name.
+// Makes the pizza game's component types, and those of the layers it stands on, known to scene files by name.
 void RegisterPizzaComponents(Platform::ComponentRegistry& registry);
 
 }  // namespace Kiv::Pizza

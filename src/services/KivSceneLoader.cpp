@@ -26,8 +26,8 @@ void KivSceneLoader::UpdateSystem(float dt) {
 
 void KivSceneLoader::Load(std::vector<Task> tasks) {
     Object().SetActive(true);
-    _debts = std::move(tasks);
-    InitLerp(0, 1, [this] { AddTasks(std::move(_debts)); });
+    _tasksAfterCover = std::move(tasks);
+    InitLerp(0, 1, [this] { AddTasks(std::move(_tasksAfterCover)); });
 }
 
 void KivSceneLoader::InitLerp(float from, float to, std::function<void()> callback) {

@@ -41,7 +41,7 @@ private:
     void SetAlpha(float cur);
 
     std::optional<Zorvel::Tween::InterpolationFloat> _lerp;
-    std::vector<Task> _debts;
+    std::vector<Task> _tasksAfterCover;
 };
 
 }  // namespace Kiv

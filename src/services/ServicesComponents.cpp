@@ -12,10 +12,13 @@
 #include "services/KivSettingsBtnLanguage.h"
 #include "services/KivSettingsBtnToggle.h"
 #include "services/KivSettingsView.h"
+#include "ui/UiComponents.h"
 
 namespace Kiv {
 
 void RegisterServicesComponents(Platform::ComponentRegistry& registry) {
+    // The layers this one stands on first, so one call registers every type its scenes can use.
+    Zorvel::RegisterUiComponents(registry);
     registry.Add<KivAnalyticsSystem>();
     registry.Add<KPAnalyticsSystem>();
     registry.Add<KivAnalyticsProvider>();

@@ -4,7 +4,8 @@
 
 namespace Kiv {
 
-// Makes the app services' component types known to scene files by name.
+// Makes the app services' component types, and those of the layers it stands on, known to scene files by
+// name.
 void RegisterServicesComponents(Platform::ComponentRegistry& registry);
 
 }  // namespace Kiv

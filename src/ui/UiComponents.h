@@ -4,7 +4,8 @@
 
 namespace Zorvel {
 
-// Makes the screens-and-text layer's component types known to scene files by name.
+// Makes the screens-and-text layer's component types, and those of the layers it stands on, known to scene
+// files by name.
 void RegisterUiComponents(Platform::ComponentRegistry& registry);
 
 }  // namespace Zorvel

@@ -101,7 +101,7 @@ TEST_F(EngineTest_, ADestroyedEngineIsNoLongerTheInstance) {
     EXPECT_EQ(ZEngine::Instance(), next);
     EXPECT_EQ(Journal().front(), "B.InitSystem");
     // The destroyed engine no longer hears scene loads.
-    world->OnSceneLoaded.Raise(Platform::Scene{"Somewhere", 99}, Platform::LoadSceneMode::Single);
+    world->OnSceneLoaded.Raise(Platform::Scene{"Somewhere", 99});
     EXPECT_EQ(next->CurSceneName(), "Somewhere");
 }
 

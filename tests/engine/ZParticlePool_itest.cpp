@@ -11,7 +11,6 @@ namespace {
 
 TEST(ParticlePoolScene, IsConfiguredInTheSceneAndRunByItsStarter) {
     auto& registry = Platform::ComponentRegistry::Global();
-    Platform::RegisterPlatformComponents(registry);
     Zorvel::RegisterEngineComponents(registry);
     TestSupport::TestWorld world{{"tests/engine/fixtures"}};
     ASSERT_TRUE(world->LoadSceneNow("Particles")) << world->LastLoadError();

@@ -140,7 +140,7 @@ TEST_F(SceneFiles, LoadsReplaceTheSceneButKeepSurvivors) {
     SceneObject* shelf = world->FindObject("/Shelf");
     world->KeepAcrossSceneLoads(shelf->Find("."));
     std::vector<std::string> loaded;
-    world->OnSceneLoaded.Add([&](const Scene& s, LoadSceneMode) { loaded.push_back(s.name); });
+    world->OnSceneLoaded.Add([&](const Scene& s) { loaded.push_back(s.name); });
     Probe::Journal().clear();
 
     world->LoadScene("Empty");

@@ -1,5 +1,7 @@
 #include "app/autoplay/Session.h"
 
+#include "engine/ScreenUtils.h"
+
 #include "platform/events/EventSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -28,24 +30,10 @@ std::string Describe(const Platform::SceneObject* object) {
 Session::Session(Platform::Runtime& world, Platform::EventSystem& events, Platform::SdlBackend* backend)
     : world_(world), events_(events), backend_(backend) {}
 
-std::optional<Platform::Vec2> Session::ScreenPointOf(const Platform::SceneObject& object) const {
-    const auto* rt = dynamic_cast<const Platform::RectTransform*>(&object.GetTransform());
-    if (rt && object.GetComponentInParent<Platform::Canvas>()) {
-        // A canvas lies over the screen in screen pixels.
-        Platform::Rect r = rt->WorldRect();
-        return r.Center();
-    }
-    const Platform::Camera* camera = Platform::Camera::Main();
-    if (!camera) return std::nullopt;
-    Platform::Vec3 world = object.GetTransform().Position();
-    if (const auto* sr = object.GetComponent<Platform::SpriteRenderer>()) world = sr->Bounds().center;
-    return camera->WorldToScreenPoint(world).XY();
-}
-
 std::string Session::Tap(const Platform::SceneObject& object) {
     if (fingerDown_) return "a finger is still down";
     if (!object.IsActiveInHierarchy()) return Describe(&object) + " is not shown";
-    std::optional<Platform::Vec2> at = ScreenPointOf(object);
+    std::optional<Platform::Vec2> at = Zorvel::ScreenUtils::ScreenPointOf(object);
     if (!at) return "there is no camera to see " + Describe(&object);
     if (at->x < 0 || at->y < 0 || at->x >= world_.ScreenWidth() || at->y >= world_.ScreenHeight())
         return Describe(&object) + " is off the screen";

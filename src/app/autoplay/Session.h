@@ -42,7 +42,6 @@ public:
 
     // Where the object is on the screen, in pixels from the bottom left: the centre of a UI element, or
     // the centre of a sprite (else the object's position) seen through the main camera.
-    std::optional<Platform::Vec2> ScreenPointOf(const Platform::SceneObject& object) const;
     // Puts a finger down on the object; it is lifted on the next frame. Empty on success, else why the
     // object cannot be tapped (not shown, off the screen, covered by something else).
     std::string Tap(const Platform::SceneObject& object);

@@ -279,7 +279,7 @@ bool Runtime::ReplaceScene(const std::string& name, std::string& error) {
         AdoptRoot(std::move(root));
     }
     for (SceneObject* root : added) NotifyCreatedTree(*root);
-    OnSceneLoaded.Raise(activeScene_, LoadSceneMode::Single);
+    OnSceneLoaded.Raise(activeScene_);
     return true;
 }
 

@@ -31,8 +31,6 @@ struct Scene {
     bool IsValid() const { return handle != 0; }
 };
 
-enum class LoadSceneMode { Single, Additive };
-
 // A scene load running in the background: the file is read and built during the frame after the
 // request and the new scene replaces the old one at the end of that frame.
 class SceneLoadOperation {
@@ -94,7 +92,7 @@ public:
     const Scene& ActiveScene() const { return activeScene_; }
     const std::string& ActiveSceneName() const { return activeScene_.name; }
     const std::string& LastLoadError() const { return lastLoadError_; }
-    CallbackList<const Scene&, LoadSceneMode> OnSceneLoaded;
+    CallbackList<const Scene&> OnSceneLoaded;
 
     // --- screen
     int ScreenWidth() const { return screenWidth_; }

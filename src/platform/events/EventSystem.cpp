@@ -234,7 +234,7 @@ void EventSystem::Release(int pointerId, Vec2 position, bool cancelled) {
 
 // --- objects that went away
 
-void EventSystem::OnSceneLoaded(const Scene&, LoadSceneMode) {
+void EventSystem::OnSceneLoaded(const Scene&) {
     ++generation_;
     if (raycaster_.IsHeld()) raycaster_.Hold();
     DropVanishedObjects(true);

@@ -13,7 +13,6 @@ namespace Platform {
 
 class Runtime;
 struct Scene;
-enum class LoadSceneMode;
 
 // The one event system of a runtime: it turns mouse and touch input, and input injected by tests and the
 // automatic player, into pointer events for the objects under the pointer. Input is queued as it comes
@@ -93,7 +92,7 @@ private:
     // Forgets the objects of pointers that are no longer in the world (only the objects that survive
     // scene loads count when `survivorsOnly`).
     void DropVanishedObjects(bool survivorsOnly);
-    void OnSceneLoaded(const Scene& scene, LoadSceneMode mode);
+    void OnSceneLoaded(const Scene& scene);
 
     Vec2 MouseToScreen(std::uint32_t windowId, int x, int y) const;
     Vec2 TouchToScreen(float x, float y) const;

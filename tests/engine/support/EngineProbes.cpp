@@ -70,7 +70,6 @@ void ProbeTaskQueue::UpdateSystem(float dt) {
 
 void RegisterEngineProbes() {
     auto& registry = Platform::ComponentRegistry::Global();
-    Platform::RegisterPlatformComponents(registry);
     Zorvel::RegisterEngineComponents(registry);
     registry.Add<ProbeSystem>();
     registry.Add<LateProbeSystem>();

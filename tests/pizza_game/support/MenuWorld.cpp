@@ -1,22 +1,16 @@
 #include "pizza_game/support/MenuWorld.h"
 
-#include "audio/AudioComponents.h"
 #include "audio/ZAudioSystem.h"
 #include "audio/ZSfxManager.h"
 #include "audio/ZSound.h"
-#include "engine/EngineComponents.h"
+#include "engine/ScreenUtils.h"
 #include "engine/ZEngine.h"
-#include "food/FoodComponents.h"
-#include "input/InputComponents.h"
 #include "pizza/PizzaComponents.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Canvas.h"
-#include "services/ServicesComponents.h"
-#include "tween/TweenComponents.h"
-#include "ui/UiComponents.h"
 
 namespace MenuTest {
 
@@ -24,14 +18,6 @@ namespace {
 
 std::vector<std::string> Folders() {
     auto& registry = Platform::ComponentRegistry::Global();
-    Platform::RegisterPlatformComponents(registry);
-    Zorvel::RegisterEngineComponents(registry);
-    Zorvel::Tween::RegisterTweenComponents(registry);
-    Zorvel::RegisterInputComponents(registry);
-    Zorvel::RegisterAudioComponents(registry);
-    Zorvel::RegisterUiComponents(registry);
-    Kiv::RegisterServicesComponents(registry);
-    Kiv::Food::RegisterFoodComponents(registry);
     Kiv::Pizza::RegisterPizzaComponents(registry);
     registry.Add<RecordingHandler>();
     return {"tests/pizza_game/fixtures"};
@@ -50,11 +36,7 @@ bool MenuWorld::Load(const std::string& scene) {
 }
 
 Platform::Vec2 MenuWorld::ScreenPointOf(const Platform::SceneObject& object) const {
-    const auto* rt = dynamic_cast<const Platform::RectTransform*>(&object.GetTransform());
-    if (rt && object.GetComponentInParent<Platform::Canvas>()) return rt->WorldRect().Center();
-    Platform::Vec3 p = object.GetTransform().Position();
-    if (const auto* sr = object.GetComponent<Platform::SpriteRenderer>()) p = sr->Bounds().center;
-    return Platform::Camera::Main()->WorldToScreenPoint(p).XY();
+    return Zorvel::ScreenUtils::ScreenPointOf(object).value_or(Platform::Vec2{});
 }
 
 void MenuWorld::Press(Platform::Vec2 at) {

@@ -1,21 +1,13 @@
 #include "services/support/ServicesWorld.h"
 
-#include "audio/AudioComponents.h"
-#include "engine/EngineComponents.h"
-#include "input/InputComponents.h"
+#include "engine/ScreenUtils.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "services/ServicesComponents.h"
-#include "ui/UiComponents.h"
 
 namespace ServicesTest {
 
 void RegisterComponents() {
     auto& registry = Platform::ComponentRegistry::Global();
-    Platform::RegisterPlatformComponents(registry);
-    Zorvel::RegisterEngineComponents(registry);
-    Zorvel::RegisterAudioComponents(registry);
-    Zorvel::RegisterInputComponents(registry);
-    Zorvel::RegisterUiComponents(registry);
     Kiv::RegisterServicesComponents(registry);
 }
 
@@ -33,10 +25,7 @@ ServicesWorld::ServicesWorld(std::vector<std::string> extraFolders)
     : world(Folders(std::move(extraFolders)), true), events(Platform::EventSystem::Install(*world)) {}
 
 Platform::Vec2 ServicesWorld::CenterOf(const Platform::SceneObject& uiElement) {
-    const auto* rt = dynamic_cast<const Platform::RectTransform*>(&uiElement.GetTransform());
-    if (!rt) return {};
-    Platform::Rect r = rt->WorldRect();
-    return {r.x + r.width / 2, r.y + r.height / 2};
+    return Zorvel::ScreenUtils::ScreenPointOf(uiElement).value_or(Platform::Vec2{});
 }
 
 void ServicesWorld::Tap(const Platform::SceneObject& uiElement) {
