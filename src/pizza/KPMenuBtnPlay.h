@@ -1,10 +1,8 @@
 #pragma once
 
-#include <optional>
-
 #include "input/ZTappableSpriteRenderer.h"
 #include "pizza/KPMenuObjectAnimShow.h"
-#include "tween/ZSmoothPingPong.h"
+#include "tween/ZWiggle.h"
 
 namespace Kiv::Pizza {
 
@@ -24,13 +22,12 @@ class KPMenuBtnPlay : public Zorvel::TwoDee::ZTappableSpriteRenderer {
     void InitBtn(KPMenuController& controller);
     void UpdateBtn(float dt);
 
-    bool IsWiggling() const { return _twShake.has_value(); }
+    bool IsWiggling() const { return _wiggle.IsRunning(); }
 
 private:
     void Shake();
-    void StopShake();
 
-    std::optional<Zorvel::Tween::ZSmoothPingPong> _twShake;
+    Zorvel::Tween::ZWiggle _wiggle;
 };
 
 }  // namespace Kiv::Pizza

@@ -19,10 +19,8 @@ namespace Kiv::Pizza {
 namespace {
 
 // The wiggle: rest 1.5 s, then a gentle swing of four 0.2 s legs between -2 and 2 degrees.
-constexpr float WiggleDelay = 1.5f;
-constexpr float WiggleAngle = 2;
-constexpr float WiggleLeg = 0.2f;
-constexpr int WiggleLegs = 4;
+constexpr Zorvel::Tween::ZWiggle::Options Wiggle{
+    .Angle = 2, .Leg = 0.2f, .Legs = 4, .MinRest = 1.5f, .MaxRest = 1.5f};
 
 }  // namespace
 
@@ -87,7 +85,7 @@ void KPMoreGames::OnPointerClick(const Platform::PointerEventData&) {
 
 void KPMoreGames::Update(float dt) {
     if (_bezier) _bezier->Update(dt);
-    if (_twShake) _twShake->Update(dt);
+    _wiggle.Update(dt);
     if (_delayer) _delayer->UpdateTimer(dt);
     if (_twFade) _twFade->Run(dt);
 }
@@ -124,15 +122,7 @@ void KPMoreGames::ScheduleAutoNext() {
 }
 
 void KPMoreGames::Shake() {
-    Zorvel::Tween::PingPongOptions options;
-    options.From = -WiggleAngle;
-    options.To = WiggleAngle;
-    options.Duration = WiggleLeg;
-    options.Count = WiggleLegs;
-    _twShake.emplace(Zorvel::Tween::ZSmoothPingPong::InitOptions{WiggleDelay, 0.f}, options);
-    _twShake->Current +=
-        [this](float degrees) { Zorvel::TransformExt::SetRotation(GetTransform(), degrees); };
-    _twShake->OnDone += [this] { Shake(); };
+    _wiggle.Start(GetTransform(), Wiggle);
 }
 
 void KPMoreGames::SetAlpha(float alpha) {

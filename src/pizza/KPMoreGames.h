@@ -16,7 +16,7 @@
 #include "platform/ui/Text.h"
 #include "tween/InterpolationFloat.h"
 #include "tween/ZBezierCurve.h"
-#include "tween/ZSmoothPingPong.h"
+#include "tween/ZWiggle.h"
 
 namespace Zorvel {
 class ZLocaleSystem;
@@ -114,7 +114,7 @@ private:
 
     Platform::RectTransform* _rt = nullptr;
     std::optional<Zorvel::Tween::ZBezierCurve> _bezier;
-    std::optional<Zorvel::Tween::ZSmoothPingPong> _twShake;
+    Zorvel::Tween::ZWiggle _wiggle;
     KivAnalyticsSystem* _analytics = nullptr;
     Zorvel::ZLocaleSystem* _locale = nullptr;
     int _curModelIdx = 0;

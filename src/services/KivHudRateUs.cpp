@@ -1,6 +1,5 @@
 #include "services/KivHudRateUs.h"
 
-#include "engine/FloatExt.h"
 #include "platform/app/Runtime.h"
 #include "platform/app/UrlOpener.h"
 #include "platform/scene/SceneObject.h"
@@ -11,10 +10,7 @@ namespace Kiv {
 void KivHudRateUs::InitTappable(Platform::Camera* c) {
     ZTappableUI::InitTappable(c);
     AddScaleListener(0.95f, 1);
-    OnStartTap.Add([this](const Platform::PointerEventData&) {
-        _pingPong.reset();
-        GetTransform().SetLocalRotation(0);
-    });
+    OnStartTap.Add([this](const Platform::PointerEventData&) { _wiggle.Stop(); });
     OnEndInside.Add([this](const Platform::PointerEventData&) { Open(); });
     OnEndTap.Add([this](const Platform::PointerEventData&) { Shake(); });
     Shake();
@@ -28,19 +24,13 @@ void KivHudRateUs::Open() {
 }
 
 void KivHudRateUs::Shake() {
-    Zorvel::Tween::PingPongOptions swing;
-    swing.From = -shakeRotation;
-    swing.To = shakeRotation;
-    swing.Duration = kSwingDuration;
-    swing.Count = kSwingCount;
-    const float delay = Zorvel::FloatExt::Random(kMinDelay, kMaxDelay);
-    _pingPong.emplace(Zorvel::Tween::ZSmoothPingPong::InitOptions{delay, 0.f}, swing);
-    _pingPong->Current.Add([this](float degrees) { GetTransform().SetLocalRotation(degrees); });
-    _pingPong->OnDone.Add([this] { Shake(); });
+    // Two slow swings after a rest of one to three seconds.
+    _wiggle.Start(GetTransform(),
+                  {.Angle = shakeRotation, .Leg = 0.4f, .Legs = 2, .MinRest = 1, .MaxRest = 3});
 }
 
 void KivHudRateUs::UpdateBtn(float dt) {
-    if (_pingPong) _pingPong->Update(dt);
+    _wiggle.Update(dt);
 }
 
 }  // namespace Kiv

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "engine/CallbackList.h"
 #include "input/ZTappableUI.h"
-#include "tween/ZSmoothPingPong.h"
+#include "tween/ZWiggle.h"
 
 namespace Kiv {
 
@@ -13,11 +12,6 @@ namespace Kiv {
 // in the platform's store. Pressing stops the wobble at once; every release starts it again.
 class KivHudRateUs : public Zorvel::UI::ZTappableUI {
     PLATFORM_COMPONENT(KivHudRateUs, Zorvel::UI::ZTappableUI)
-
-    static constexpr float kMinDelay = 1;
-    static constexpr float kMaxDelay = 3;
-    static constexpr float kSwingDuration = 0.4f;
-    static constexpr int kSwingCount = 2;
 
     // Raised with the address just before it is opened.
     CallbackList<std::string> OnOpen;
@@ -33,12 +27,12 @@ class KivHudRateUs : public Zorvel::UI::ZTappableUI {
     // The owner calls this every frame.
     void UpdateBtn(float dt);
 
-    bool IsWobbling() const { return _pingPong.has_value(); }
+    bool IsWobbling() const { return _wiggle.IsRunning(); }
 
 private:
     void Open();
 
-    std::optional<Zorvel::Tween::ZSmoothPingPong> _pingPong;
+    Zorvel::Tween::ZWiggle _wiggle;
 };
 
 }  // namespace Kiv
