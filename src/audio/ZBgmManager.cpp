@@ -1,6 +1,7 @@
 #include "audio/ZBgmManager.h"
 
 #include "engine/Assert.h"
+#include "engine/SceneObjectExt.h"
 #include "platform/app/Runtime.h"
 #include "platform/scene/SceneObject.h"
 
@@ -9,10 +10,7 @@ namespace Zorvel::Audio {
 void ZBgmManager::InitAudioManager() {
     Platform::Runtime* world = Object().World();
     if (templateSound && world) {
-        const Platform::SceneObject& templateObject = templateSound->Object();
-        Platform::SceneObject* clone = world->CloneUnder(templateObject, &Object());
-        clone->SetName(templateObject.Name());
-        _sound = clone->GetComponent<ZSound>();
+        _sound = SceneObjectExt::Clone<ZSound>(templateSound->Object(), &Object());
     }
     Assert::Null(_sound, &Object(), "the music channel could not be made from its template");
     if (world)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Print.h"
+#include "engine/SceneObjectExt.h"
 #include "platform/app/Runtime.h"
 #include "platform/scene/SceneObject.h"
 
@@ -30,9 +31,7 @@ void ZSfxManager::CreateChannels() {
     if (!templateSound || !world) return;
     const Platform::SceneObject& templateObject = templateSound->Object();
     for (int i = 0; i < sfxChannel; ++i) {
-        Platform::SceneObject* clone = world->CloneUnder(templateObject, &Object());
-        clone->SetName(templateObject.Name());
-        auto* sound = clone->GetComponent<ZSound>();
+        auto* sound = SceneObjectExt::Clone<ZSound>(templateObject, &Object());
         if (!sound) continue;
         sound->InitSound();
         sound->OnDeactivated.Add([this, sound] { RemoveFromCurPlaying(sound); });

@@ -1,5 +1,6 @@
 #include "engine/ZEngine.h"
 
+#include "engine/SceneObjectExt.h"
 #include "platform/core/Log.h"
 
 namespace Zorvel::Core {
@@ -35,9 +36,9 @@ void ZEngine::InitSystems() {
             Platform::Log::Error("engine " + Object().Path() + ": a system template is not set");
             continue;
         }
-        Platform::SceneObject* clone = _world->CloneUnder(*templateObject, &Object(), false);
-        clone->SetName(templateObject->Name());
-        InitSystem(*clone, *templateObject);
+        // A clone keeps the template's name, as systems are found by it.
+        Platform::SceneObject* clone = SceneObjectExt::CloneObject(*templateObject, &Object());
+        if (clone) InitSystem(*clone, *templateObject);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ZParticlePool.h"
 
 #include "engine/Assert.h"
+#include "engine/SceneObjectExt.h"
 #include "engine/ZParticleObject.h"
 #include "platform/app/Runtime.h"
 #include "platform/scene/SceneObject.h"
@@ -30,8 +31,8 @@ void ZParticlePool::Clone(const TemplateConfig& config) {
     Assert::Null(config.effectTemplate, &Object(), "a particle template is not set");
     if (!config.effectTemplate || !world) return;
     for (int i = 0; i < config.initCount; ++i) {
-        Platform::SceneObject* clone = world->CloneUnder(config.effectTemplate->Object(), &Object());
-        auto* effect = clone->GetComponent<Platform::ParticleEffect>();
+        auto* effect =
+            SceneObjectExt::Clone<Platform::ParticleEffect>(config.effectTemplate->Object(), &Object());
         if (!effect) continue;
         _objects.push_back(std::make_unique<ZParticleObject>(effect, config));
         _pool.Add(_objects.back().get());
