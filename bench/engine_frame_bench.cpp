@@ -85,8 +85,8 @@ std::unique_ptr<Platform::Runtime> MakeRuntime(const std::filesystem::path& asse
 // A scene file of 1,000 objects: the engine (three systems from a prefab), a scene starter with two
 // controllers, and 83 groups of 12 objects (a root, ten children, one grandchild). Those seven engine
 // pieces and 193 Spinners are the 200 components with per-frame work.
-constexpr int kGroups = 83;
-constexpr int kSpinners = 193;
+constexpr int GroupCount = 83;
+constexpr int SpinnerCount = 193;
 
 std::string SceneText() {
     std::string s = "{\"objects\": [\n";
@@ -100,14 +100,14 @@ std::string SceneText() {
          "\n";
     s += R"({"name": "C2", "components": [{"type": "BenchController"}]})";
     int spinners = 0;
-    for (int g = 0; g < kGroups; ++g) {
+    for (int g = 0; g < GroupCount; ++g) {
         s += ",\n{\"name\": \"G" + std::to_string(g) + "\", \"position\": [" + std::to_string(g % 10) +
              ", 1], ";
         s += "\"children\": [";
         for (int c = 0; c < 10; ++c) {
             if (c) s += ", ";
             s += "{\"name\": \"N" + std::to_string(c) + "\", \"position\": [0.5, " + std::to_string(c) + "]";
-            if (c % 3 == 1 && spinners < kSpinners) {
+            if (c % 3 == 1 && spinners < SpinnerCount) {
                 ++spinners;
                 s +=
                     R"(, "components": [{"type": "Spinner", "speed": 45, "id": "n", "offset": [1, 2], "target": ".."}])";

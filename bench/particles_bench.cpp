@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int kParticles = 2000;
-constexpr float kFrame = 1.f / 60;
+constexpr int ParticleCount = 2000;
+constexpr float FrameTime = 1.f / 60;
 
 Platform::RuntimeOptions Headless() {
     Platform::RuntimeOptions options;
@@ -23,7 +23,7 @@ Platform::RuntimeOptions Headless() {
 Platform::ParticleEffect& MakeEffect(Platform::Runtime& runtime) {
     auto& effect = runtime.CreateObject("Confetti").AddComponent<Platform::ParticleEffect>();
     effect.emissionRate = 0;
-    effect.maxParticles = kParticles;
+    effect.maxParticles = ParticleCount;
     effect.startLifetime = 1e6f;
     effect.startSpeed = {1, 3};
     effect.startSize = {0.2f, 0.4f};
@@ -34,7 +34,7 @@ Platform::ParticleEffect& MakeEffect(Platform::Runtime& runtime) {
     effect.damping = 0.1f;
     effect.sizeOverLifetime = {{0, 0.5f}, {0.2f, 1}, {1, 0}};
     effect.colorOverLifetime = {{0, {1, 1, 1, 1}}, {0.8f, {1, 1, 1, 1}}, {1, {1, 1, 1, 0}}};
-    effect.Emit(kParticles);
+    effect.Emit(ParticleCount);
     return effect;
 }
 
@@ -42,11 +42,11 @@ void BM_Simulate2000Particles(benchmark::State& state) {
     Platform::Runtime runtime(Headless());
     Platform::ParticleEffect& effect = MakeEffect(runtime);
     for (auto _ : state) {
-        effect.Simulate(kFrame);
+        effect.Simulate(FrameTime);
         benchmark::DoNotOptimize(effect.Particles().data());
     }
-    if (effect.ParticleCount() != kParticles) state.SkipWithError("particles died during the run");
-    state.SetItemsProcessed(state.iterations() * kParticles);
+    if (effect.ParticleCount() != ParticleCount) state.SkipWithError("particles died during the run");
+    state.SetItemsProcessed(state.iterations() * ParticleCount);
 }
 BENCHMARK(BM_Simulate2000Particles)->Unit(benchmark::kMicrosecond);
 
@@ -55,12 +55,12 @@ void BM_Baseline2000Points(benchmark::State& state) {
     struct Point {
         Platform::Vec2 position, velocity;
     };
-    std::vector<Point> points(kParticles, Point{{0, 0}, {1, 2}});
+    std::vector<Point> points(ParticleCount, Point{{0, 0}, {1, 2}});
     for (auto _ : state) {
-        for (Point& p : points) p.position += p.velocity * kFrame;
+        for (Point& p : points) p.position += p.velocity * FrameTime;
         benchmark::DoNotOptimize(points.data());
     }
-    state.SetItemsProcessed(state.iterations() * kParticles);
+    state.SetItemsProcessed(state.iterations() * ParticleCount);
 }
 BENCHMARK(BM_Baseline2000Points)->Unit(benchmark::kMicrosecond);
 
@@ -73,7 +73,7 @@ void BM_Collect2000ParticlesForTheRenderer(benchmark::State& state) {
         effect.CollectParticles(quads);
         benchmark::DoNotOptimize(quads.data());
     }
-    state.SetItemsProcessed(state.iterations() * kParticles);
+    state.SetItemsProcessed(state.iterations() * ParticleCount);
 }
 BENCHMARK(BM_Collect2000ParticlesForTheRenderer)->Unit(benchmark::kMicrosecond);
 

@@ -54,8 +54,8 @@ namespace {
 
 using namespace Zorvel::Tween;
 
-constexpr int kCount = 10000;
-constexpr float kFrame = 1.f / 60.f;
+constexpr int TweenCount = 10000;
+constexpr float FrameTime = 1.f / 60.f;
 
 // Long enough that no interpolation finishes (or restarts) during a benchmark run.
 const Timing kLong(1e6f, 0.f, Easing::InOutQuad, 0);
@@ -64,12 +64,12 @@ const Timing kLong(1e6f, 0.f, Easing::InOutQuad, 0);
 // value and a progress listener.
 struct Floats {
     std::vector<InterpolationFloat> tweens;
-    std::vector<float> applied = std::vector<float>(kCount);
+    std::vector<float> applied = std::vector<float>(TweenCount);
     int percentSum = 0;
 
     Floats() {
-        tweens.reserve(kCount);
-        for (int i = 0; i < kCount; ++i) {
+        tweens.reserve(TweenCount);
+        for (int i = 0; i < TweenCount; ++i) {
             tweens.emplace_back(kLong, 0.f, static_cast<float>(i), true);
             float* target = &applied[static_cast<std::size_t>(i)];
             tweens.back().OnLerp.Add([target](float v) { *target = v; });
@@ -77,24 +77,24 @@ struct Floats {
         }
     }
     void Frame() {
-        for (auto& tw : tweens) tw.Run(kFrame);
+        for (auto& tw : tweens) tw.Run(FrameTime);
     }
 };
 
 struct Vec2s {
     std::vector<InterpolationVec2> tweens;
-    std::vector<Platform::Vec2> applied = std::vector<Platform::Vec2>(kCount);
+    std::vector<Platform::Vec2> applied = std::vector<Platform::Vec2>(TweenCount);
 
     Vec2s() {
-        tweens.reserve(kCount);
-        for (int i = 0; i < kCount; ++i) {
+        tweens.reserve(TweenCount);
+        for (int i = 0; i < TweenCount; ++i) {
             tweens.emplace_back(kLong, Platform::Vec2{0, 0}, Platform::Vec2{1, 2}, true);
             auto* target = &applied[static_cast<std::size_t>(i)];
             tweens.back().OnLerp.Add([target](Platform::Vec2 v) { *target = v; });
         }
     }
     void Frame() {
-        for (auto& tw : tweens) tw.Run(kFrame);
+        for (auto& tw : tweens) tw.Run(FrameTime);
     }
 };
 
@@ -120,13 +120,13 @@ bool CheckNoAllocations() {
         for (int frame = 0; frame < 10; ++frame) {
             floats.Frame();
             vec2s.Frame();
-            color.Run(kFrame);
-            sequence.Update(kFrame);
+            color.Run(FrameTime);
+            sequence.Update(FrameTime);
         }
     });
     benchmark::DoNotOptimize(shown);
     benchmark::DoNotOptimize(seqValue);
-    std::printf("allocations while advancing %d running interpolations for 10 frames: %ld\n", 2 * kCount + 2,
+    std::printf("allocations while advancing %d running interpolations for 10 frames: %ld\n", 2 * TweenCount + 2,
                 allocations);
     return allocations == 0;
 }
@@ -140,7 +140,7 @@ void BM_Advance10000FloatInterpolations(benchmark::State& state) {
     }
     state.counters["allocations"] = static_cast<double>(allocations);
     state.counters["per_interpolation_ns"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * kCount,
+        benchmark::Counter(static_cast<double>(state.iterations()) * TweenCount,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Advance10000FloatInterpolations)->Unit(benchmark::kMicrosecond);
@@ -156,11 +156,11 @@ BENCHMARK(BM_Advance10000Vec2Interpolations)->Unit(benchmark::kMicrosecond);
 
 // Baseline: the same eased blend written as a bare loop over plain numbers, with no callbacks.
 void BM_Baseline10000BareBlends(benchmark::State& state) {
-    std::vector<float> elapsed(kCount, 0.f), out(kCount);
+    std::vector<float> elapsed(TweenCount, 0.f), out(TweenCount);
     for (auto _ : state) {
-        for (int i = 0; i < kCount; ++i) {
+        for (int i = 0; i < TweenCount; ++i) {
             auto idx = static_cast<std::size_t>(i);
-            elapsed[idx] += kFrame;
+            elapsed[idx] += FrameTime;
             float k = elapsed[idx] / 1e6f;
             float m = 2.f * k;
             float c = m < 1.f ? 0.5f * m * m : -0.5f * ((m - 1.f) * (m - 3.f) - 1.f);

@@ -10,7 +10,7 @@ namespace Zorvel {
 
 namespace {
 
-constexpr float kLimit = 1000.0f;
+constexpr float Limit = 1000.0f;
 
 bool Approximately(float a, float b) {
     const float tolerance = std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
@@ -22,8 +22,8 @@ bool Approximately(float a, float b) {
 
 void RangeData::ClampOnce() {
     if (_hasClamped) return;
-    min = MathExtensions::Clamp(min, 0.0f, kLimit);
-    max = MathExtensions::Clamp(max, min, kLimit);
+    min = MathExtensions::Clamp(min, 0.0f, Limit);
+    max = MathExtensions::Clamp(max, min, Limit);
     _hasClamped = true;
 }
 

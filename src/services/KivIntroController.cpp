@@ -27,11 +27,11 @@ void KivIntroController::Wait(float seconds, std::function<void()> then) {
 }
 
 void KivIntroController::OnFirstFrame() {
-    Wait(kFirstWait, [this] {
+    Wait(FirstWait, [this] {
         PlayJingle();
         Show(srKiv, {-1, 0}, [this] {
             Show(srGames, {1, 0}, [this] {
-                Wait(kLastWait, [this] {
+                Wait(LastWait, [this] {
                     if (Platform::Runtime* world = Object().World()) _routines.Start(*world, LoadNextScene());
                 });
             });
@@ -64,13 +64,13 @@ void KivIntroController::Show(Platform::SpriteRenderer* sr, Platform::Vec2 contr
     Platform::Transform& t = sr->GetTransform();
     const Platform::Vec3 placed = t.Position();
     const Platform::Vec2 to{placed.x, placed.y};
-    const Platform::Vec2 from{to.x, to.y - kRise};
+    const Platform::Vec2 from{to.x, to.y - Rise};
     const Platform::Vec2 middle = (from + to) * 0.5f + controlPoint;
     t.SetPosition({from, placed.z});
     sr->color.a = 0;
     sr->enabled = true;
     sr->Object().SetActive(true);
-    _pulser.emplace(0.f, 1.f, kAppearDuration);
+    _pulser.emplace(0.f, 1.f, AppearDuration);
     _pulser->OnLerp.Add([sr, from, middle, to, z = placed.z](float v) {
         const float u = 1.f - v;
         const Platform::Vec2 p = from * (u * u) + middle * (2.f * u * v) + to * (v * v);

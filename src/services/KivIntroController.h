@@ -23,10 +23,10 @@ namespace Kiv {
 class KivIntroController : public Platform::Component {
     PLATFORM_COMPONENT(KivIntroController, Platform::Component)
 
-    static constexpr float kFirstWait = 0.5f;
-    static constexpr float kAppearDuration = 0.5f;
-    static constexpr float kLastWait = 1;
-    static constexpr float kRise = 1;  // world units below its place that a word starts
+    static constexpr float FirstWait = 0.5f;
+    static constexpr float AppearDuration = 0.5f;
+    static constexpr float LastWait = 1;
+    static constexpr float Rise = 1;  // world units below its place that a word starts
 
     Platform::AudioSource* audioSource = nullptr;
     std::string nextSceneId;

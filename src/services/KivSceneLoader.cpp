@@ -33,7 +33,7 @@ void KivSceneLoader::Load(std::vector<Task> tasks) {
 void KivSceneLoader::InitLerp(float from, float to, std::function<void()> callback) {
     using Zorvel::Tween::Easing;
     const Easing easing = to > 0 ? Easing::OutExpo : Easing::InExpo;
-    _lerp.emplace(Zorvel::Tween::Timing(kFadeDuration, 0.f, easing), from, to, true);
+    _lerp.emplace(Zorvel::Tween::Timing(FadeDuration, 0.f, easing), from, to, true);
     _lerp->OnLerp.Add({this, &KivSceneLoader::SetAlpha});
     _lerp->OnDone.Add([callback = std::move(callback)] {
         if (callback) callback();
@@ -43,7 +43,7 @@ void KivSceneLoader::InitLerp(float from, float to, std::function<void()> callba
 }
 
 void KivSceneLoader::SetAlpha(float cur) {
-    if (canvasGroup) canvasGroup->alpha = cur > kOpaqueAbove ? 1.f : cur;
+    if (canvasGroup) canvasGroup->alpha = cur > OpaqueAbove ? 1.f : cur;
 }
 
 void KivSceneLoader::Hide() {

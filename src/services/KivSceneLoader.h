@@ -19,9 +19,9 @@ namespace Kiv {
 class KivSceneLoader : public Zorvel::Tasks::ZTaskQueue {
     PLATFORM_COMPONENT(KivSceneLoader, Zorvel::Tasks::ZTaskQueue)
 
-    static constexpr float kFadeDuration = 0.5f;
+    static constexpr float FadeDuration = 0.5f;
     // During a fade the cover is fully opaque above this value.
-    static constexpr float kOpaqueAbove = 0.9f;
+    static constexpr float OpaqueAbove = 0.9f;
 
     Platform::CanvasGroup* canvasGroup = nullptr;
 

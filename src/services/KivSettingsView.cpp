@@ -67,7 +67,7 @@ void KivSettingsView::Show(bool flag, std::function<void()> onDone) {
     const float fromAlpha = flag ? 0.f : 1.f;
     const Platform::Vec2 from = flag ? kHiddenPos : kShownPos;
     const Platform::Vec2 to = flag ? kShownPos : kHiddenPos;
-    _twShow.emplace(0.f, 1.f, kDuration);
+    _twShow.emplace(0.f, 1.f, SlideDuration);
     _twShow->OnLerp.Add([=, this](float t) { Step(t, fromAlpha, 1.f - fromAlpha, from, to); });
     _twShow->OnDone.Add([this, flag, onDone = std::move(onDone)] {
         ShownObject().SetActive(flag);

@@ -28,7 +28,7 @@ class KivSettingsBtnLanguage;
 class KivSettingsView : public Platform::Component {
     PLATFORM_COMPONENT(KivSettingsView, Platform::Component)
 
-    static constexpr float kDuration = 0.3f;
+    static constexpr float SlideDuration = 0.3f;
     static constexpr Platform::Vec2 kShownPos{0, -30};
     static constexpr Platform::Vec2 kHiddenPos{0, -300};
     static constexpr Platform::Vec2 kBulge{0, 100};

@@ -3,6 +3,6 @@
 namespace Zorvel::Tween {
 
 // The single-precision pi the curves are defined with.
-inline constexpr float kPi = 3.1415927f;
+inline constexpr float Pi = 3.1415927f;
 
 }  // namespace Zorvel::Tween

@@ -8,9 +8,9 @@ namespace Zorvel::Tween {
 
 class Sinusoidal {
 public:
-    static float In(float k) { return 1.f - std::cos(k * kPi / 2.f); }
-    static float Out(float k) { return std::sin(k * kPi / 2.f); }
-    static float InOut(float k) { return 0.5f * (1.f - std::cos(kPi * k)); }
+    static float In(float k) { return 1.f - std::cos(k * Pi / 2.f); }
+    static float Out(float k) { return std::sin(k * Pi / 2.f); }
+    static float InOut(float k) { return 0.5f * (1.f - std::cos(Pi * k)); }
 };
 
 }  // namespace Zorvel::Tween

@@ -161,7 +161,7 @@ TEST_F(Analytics, WithTheDefaultServiceEventsEndUpInTheDataFolderOnly) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     ASSERT_TRUE(provider.IsReady());
     system.SendTapEvent("rate_us");
-    std::ifstream in(world.DataFolder() / std::string(Platform::DeviceAnalytics::kFileName));
+    std::ifstream in(world.DataFolder() / std::string(Platform::DeviceAnalytics::FileName));
     std::string line;
     ASSERT_TRUE(std::getline(in, line));
     EXPECT_EQ(line.rfind("{\"name\":\"Menu_tap_rate_us\",\"time\":\"", 0), 0u) << line;

@@ -31,12 +31,12 @@ protected:
     template <typename F>
     std::optional<double> RunUntil(F condition, int maxFrames = 200) {
         for (int i = 0; i < maxFrames; ++i) {
-            app.world.Frames(1, kDt);
+            app.world.Frames(1, FrameTime);
             if (condition()) return app.world->Time();
         }
         return std::nullopt;
     }
-    static constexpr float kDt = 0.02f;
+    static constexpr float FrameTime = 0.02f;
 
     ServicesTest::ServicesWorld app;
     Kiv::KivIntroController* intro = nullptr;
@@ -50,14 +50,14 @@ TEST_F(Intro, BringsInBothWordsFromBelowThenLoadsTheNextSceneAfterTwoAndAHalfSec
     // After 0.5 s the jingle starts and the first word stands 1 unit below its place, clear.
     auto jingle = RunUntil([&] { return intro->audioSource->IsPlaying(); });
     ASSERT_TRUE(jingle);
-    EXPECT_NEAR(*jingle, 0.5, 2 * kDt);
+    EXPECT_NEAR(*jingle, 0.5, 2 * FrameTime);
     EXPECT_TRUE(kiv->Object().IsActiveInHierarchy());
     ExpectAt(Pos(kiv), kivPlace - Vec3(0, 1, 0));
     EXPECT_EQ(kiv->color.a, 0);
 
     // Half way it has swung out to the left, on the curve through the middle point moved by (-1, 0).
-    app.world.Frames(12, kDt);
-    const float t = 12 * kDt / 0.5f;
+    app.world.Frames(12, FrameTime);
+    const float t = 12 * FrameTime / 0.5f;
     EXPECT_NEAR(Pos(kiv).x, kivPlace.x - 2 * (1 - t) * t, 1e-3f);
     EXPECT_NEAR(kiv->color.a, t, 1e-3f);
 
@@ -67,13 +67,13 @@ TEST_F(Intro, BringsInBothWordsFromBelowThenLoadsTheNextSceneAfterTwoAndAHalfSec
     ExpectAt(Pos(kiv), kivPlace);
     EXPECT_EQ(kiv->color.a, 1);
     ExpectAt(Pos(games), gamesPlace - Vec3(0, 1, 0));
-    app.world.Frames(12, kDt);
+    app.world.Frames(12, FrameTime);
     EXPECT_GT(Pos(games).x, gamesPlace.x);
 
     auto loading = RunUntil([&] { return intro->IsLoading(); });
     ASSERT_TRUE(loading);
     EXPECT_GE(*loading, 2.5 - 1e-4);
-    EXPECT_LE(*loading, 2.5 + 4 * kDt) << "plus a frame of polling per step";
+    EXPECT_LE(*loading, 2.5 + 4 * FrameTime) << "plus a frame of polling per step";
     ExpectAt(Pos(games), gamesPlace);
     EXPECT_EQ(games->color.a, 1);
     ExpectAt(Pos(intro->srLogo), logoPlace);

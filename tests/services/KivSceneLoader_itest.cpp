@@ -30,13 +30,13 @@ protected:
     std::vector<Frame> Run(int frames) {
         std::vector<Frame> out;
         for (int i = 0; i < frames; ++i) {
-            app.world.Frames(1, kDt);
+            app.world.Frames(1, FrameTime);
             out.push_back({static_cast<float>(app.world->Time()), loader->canvasGroup->alpha,
                            loader->Object().IsActiveSelf(), app.world->ActiveSceneName()});
         }
         return out;
     }
-    static constexpr float kDt = 0.05f;
+    static constexpr float FrameTime = 0.05f;
 
     ServicesTest::ServicesWorld app;
     Kiv::KivSceneLoader* loader = nullptr;
@@ -71,7 +71,7 @@ TEST_F(SceneLoader, FadesInRunsTheTasksLoadsTheSceneAndFadesOutOverIt) {
     EXPECT_LE(frames[fading].alpha, 0.9f);
     std::size_t hidden = fading;
     while (frames[hidden].active) ++hidden;
-    EXPECT_NEAR(frames[hidden].time - frames[loaded].time, 0.5f, 1.5f * kDt);
+    EXPECT_NEAR(frames[hidden].time - frames[loaded].time, 0.5f, 1.5f * FrameTime);
     EXPECT_EQ(frames[hidden].alpha, 0);
     EXPECT_FALSE(loader->IsBusy());
 }

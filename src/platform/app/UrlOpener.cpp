@@ -12,7 +12,7 @@
 namespace Platform {
 namespace {
 
-constexpr std::size_t kMaxUrlLength = 2048;
+constexpr std::size_t MaxUrlLength = 2048;
 constexpr std::array<std::string_view, 5> kSchemes{"https://", "http://", "market://", "itms-apps://",
                                                    "amzn://"};
 
@@ -39,7 +39,7 @@ UrlOpener& UrlOpener::Of(Runtime& world) {
 }
 
 bool UrlOpener::IsOpenable(std::string_view url) {
-    if (url.empty() || url.size() > kMaxUrlLength) return false;
+    if (url.empty() || url.size() > MaxUrlLength) return false;
     bool plain = std::all_of(url.begin(), url.end(), [](char c) {
         auto u = static_cast<unsigned char>(c);
         return u > 0x20 && u != 0x7f;

@@ -11,6 +11,9 @@ namespace Platform {
 class Log {
 public:
     static void Error(std::string_view message);
+    // Error, but only the first time this exact message is reported in the run: for a bad configuration
+    // met every frame or on every object made from one template.
+    static void ErrorOnce(std::string_view message);
     static void Info(std::string_view message);
     static const std::vector<std::string>& Messages();
     static void ClearMessages();

@@ -10,9 +10,9 @@
 namespace Platform {
 namespace {
 
-constexpr float kDegrees = std::numbers::pi_v<float> / 180.f;
+constexpr float RadiansPerDegree = std::numbers::pi_v<float> / 180.f;
 // A round is never shorter than this, so a looping effect of no length cannot spin.
-constexpr float kShortestRound = 1e-3f;
+constexpr float ShortestRound = 1e-3f;
 
 }  // namespace
 
@@ -63,7 +63,7 @@ RandomSource& ParticleEffect::Random() const {
 }
 
 float ParticleEffect::RoundLength() const {
-    return std::max(duration, kShortestRound);
+    return std::max(duration, ShortestRound);
 }
 
 void ParticleEffect::Play(bool withChildren) {
@@ -181,10 +181,10 @@ void ParticleEffect::EmitOne(RandomSource& random, Vec2 origin, float baseAngle)
     if (shapeRadius > 0) {
         // Uniform over the disc.
         float r = shapeRadius * std::sqrt(random.Value());
-        float a = random.Range(0.f, 360.f) * kDegrees;
+        float a = random.Range(0.f, 360.f) * RadiansPerDegree;
         origin += Vec2(std::cos(a), std::sin(a)) * r;
     }
-    float angle = (spread != 0 ? baseAngle + random.Range(-spread / 2, spread / 2) : baseAngle) * kDegrees;
+    float angle = (spread != 0 ? baseAngle + random.Range(-spread / 2, spread / 2) : baseAngle) * RadiansPerDegree;
     p.position = origin;
     p.velocity = Vec2(std::cos(angle), std::sin(angle)) * startSpeed.Pick(random);
     p.lifetime = std::max(startLifetime.Pick(random), 0.f);

@@ -87,8 +87,8 @@ void DeviceAnalytics::LogEvent(std::string_view name, std::string_view paramName
 void DeviceAnalytics::Append(const std::string& line) {
     fs::path file = FilePath();
     std::error_code ec;
-    if (fs::file_size(file, ec) > kMaxFileSize && !ec)
-        fs::rename(file, folder_ / std::string(kOldFileName), ec);
+    if (fs::file_size(file, ec) > MaxFileSize && !ec)
+        fs::rename(file, folder_ / std::string(OldFileName), ec);
     std::ofstream out(file, std::ios::app | std::ios::binary);
     out << line << '\n';
     out.flush();

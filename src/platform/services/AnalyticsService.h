@@ -46,9 +46,9 @@ public:
 // check makes sure that the folder exists and the file can be opened, on a thread of its own.
 class DeviceAnalytics : public AnalyticsService {
 public:
-    static constexpr std::string_view kFileName = "analytics.jsonl";
-    static constexpr std::string_view kOldFileName = "analytics.old.jsonl";
-    static constexpr std::uintmax_t kMaxFileSize = 256 * 1024;
+    static constexpr std::string_view FileName = "analytics.jsonl";
+    static constexpr std::string_view OldFileName = "analytics.old.jsonl";
+    static constexpr std::uintmax_t MaxFileSize = 256 * 1024;
 
     explicit DeviceAnalytics(std::filesystem::path folder);
     ~DeviceAnalytics() override;
@@ -57,7 +57,7 @@ public:
     void LogEvent(std::string_view name) override;
     void LogEvent(std::string_view name, std::string_view paramName, std::string_view paramValue) override;
 
-    std::filesystem::path FilePath() const { return folder_ / std::string(kFileName); }
+    std::filesystem::path FilePath() const { return folder_ / std::string(FileName); }
 
 private:
     void Append(const std::string& line);

@@ -92,12 +92,12 @@ TEST(DeviceAnalytics, MovesAFullFileAsideAndReportsAFolderItCannotUse) {
     Platform::DeviceAnalytics service(world.DataFolder());
     {
         std::ofstream big(service.FilePath());
-        big << std::string(Platform::DeviceAnalytics::kMaxFileSize + 1, 'x');
+        big << std::string(Platform::DeviceAnalytics::MaxFileSize + 1, 'x');
     }
     service.LogEvent("Menu_tap_play");
     EXPECT_EQ(Lines(service.FilePath()).size(), 1u);
     EXPECT_GT(fs::file_size(world.DataFolder() / "analytics.old.jsonl"),
-              Platform::DeviceAnalytics::kMaxFileSize);
+              Platform::DeviceAnalytics::MaxFileSize);
 
     // A data "folder" that is a file cannot hold the events.
     fs::path notAFolder = world.DataFolder() / "plain-file";
