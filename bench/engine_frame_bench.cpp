@@ -13,9 +13,9 @@
 #include "engine/ISystem.h"
 #include "engine/SceneStarter.h"
 #include "engine/ZEngine.h"
-#include "platform/app/Runtime.h"
 #include "platform/core/Log.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Runtime.h"
 
 namespace {
 

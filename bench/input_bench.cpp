@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "platform/app/Runtime.h"
 #include "platform/core/Log.h"
 #include "platform/events/BoxCollider2D.h"
 #include "platform/events/CircleCollider2D.h"
@@ -13,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/scene/Runtime.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/app/Runtime.h"
 #include "platform/particles/ParticleEffect.h"
+#include "platform/scene/Runtime.h"
 
 namespace {
 

@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/Runtime.h"
 #include "platform/app/SdlBackend.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextureAtlas.h"
 #include "platform/resources/Resources.h"
+#include "platform/scene/Runtime.h"
 
 namespace {
 

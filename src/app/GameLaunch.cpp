@@ -5,12 +5,13 @@
 #include <string>
 
 #include "app/PizzaProgram.h"
-#include "platform/app/Runtime.h"
 #include "platform/app/SdlBackend.h"
+#include "platform/app/SdlPointerInput.h"
 #include "platform/app/UrlOpener.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/core/Log.h"
 #include "platform/events/EventSystem.h"
+#include "platform/scene/Runtime.h"
 
 namespace PizzaApp {
 
@@ -55,7 +56,10 @@ int GameLaunch::Open(const AppOptions& options, std::ostream& err) {
     Platform::InstallAudio(runtime, options.mode == DisplayMode::Window ? Platform::AudioBackend::Sdl
                                                                         : Platform::AudioBackend::Headless);
     events_ = &Platform::EventSystem::Install(runtime);
-    if (backend_) backend_->OnEvent.Add([this](const SDL_Event& e) { events_->HandleSdlEvent(e); });
+    if (backend_) {
+        pointerInput_ = std::make_unique<Platform::SdlPointerInput>(runtime, *events_);
+        backend_->OnEvent.Add([this](const SDL_Event& e) { pointerInput_->Handle(e); });
+    }
     // In a window, addresses open in the system's browser or store; otherwise they are only recorded.
     if (options.mode == DisplayMode::Window) {
         runtime.AddModule(std::make_unique<Platform::SystemUrlOpener>());

@@ -9,6 +9,7 @@ namespace Platform {
 class EventSystem;
 class Runtime;
 class SdlBackend;
+class SdlPointerInput;
 }  // namespace Platform
 
 namespace PizzaApp {
@@ -35,6 +36,7 @@ private:
     std::unique_ptr<Platform::Runtime> world_;
     Platform::SdlBackend* backend_ = nullptr;
     Platform::EventSystem* events_ = nullptr;
+    std::unique_ptr<Platform::SdlPointerInput> pointerInput_;
 };
 
 }  // namespace PizzaApp

@@ -8,8 +8,8 @@
 #include "app/RegisterAll.h"
 #include "app/autoplay/Player.h"
 #include "platform/app/FrameClock.h"
-#include "platform/app/Runtime.h"
 #include "platform/app/SdlBackend.h"
+#include "platform/scene/Runtime.h"
 
 namespace PizzaApp {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/app/Runtime.h"
+#include "platform/scene/Runtime.h"
 
 namespace Zorvel::Audio {
 

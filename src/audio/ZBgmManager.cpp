@@ -2,7 +2,7 @@
 
 #include "engine/Assert.h"
 #include "engine/SceneObjectExt.h"
-#include "platform/app/Runtime.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Zorvel::Audio {

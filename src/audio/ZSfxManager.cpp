@@ -4,7 +4,7 @@
 
 #include "engine/Print.h"
 #include "engine/SceneObjectExt.h"
-#include "platform/app/Runtime.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Zorvel::Audio {

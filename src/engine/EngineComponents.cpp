@@ -3,6 +3,7 @@
 #include "engine/SceneStarter.h"
 #include "engine/ZEngine.h"
 #include "engine/ZParticlePool.h"
+#include "platform/app/PlatformComponents.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace Zorvel {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/app/Runtime.h"
 #include "platform/core/RandomSource.h"
+#include "platform/scene/Runtime.h"
 
 namespace Zorvel {
 

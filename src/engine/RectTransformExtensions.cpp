@@ -5,7 +5,7 @@
 #include "engine/RectExt.h"
 #include "engine/TransformExt.h"
 #include "engine/Vector2Ext.h"
-#include "platform/app/Runtime.h"
+#include "platform/scene/Runtime.h"
 
 namespace Zorvel {
 

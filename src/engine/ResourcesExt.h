@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/Assert.h"
-#include "platform/app/Runtime.h"
 #include "platform/scene/Fields.h"
+#include "platform/scene/Runtime.h"
 
 namespace Zorvel {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/Runtime.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Zorvel {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/app/Runtime.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
 

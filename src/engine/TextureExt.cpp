@@ -1,6 +1,6 @@
 #include "engine/TextureExt.h"
 
-#include "platform/app/Runtime.h"
+#include "platform/scene/Runtime.h"
 
 namespace Zorvel {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/render/Sprite.h"
-#include "platform/render/Texture.h"
+#include "platform/resources/Sprite.h"
+#include "platform/resources/Texture.h"
 
 namespace Zorvel {
 

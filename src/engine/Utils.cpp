@@ -1,6 +1,6 @@
 #include "engine/Utils.h"
 
-#include "platform/app/Runtime.h"
+#include "platform/scene/Runtime.h"
 
 namespace Zorvel::Core::Utils {
 

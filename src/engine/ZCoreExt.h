@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/ZTaskQueue.h"
-#include "platform/app/Runtime.h"
+#include "platform/scene/Runtime.h"
 
 namespace Zorvel::Core::ZCoreExt {
 

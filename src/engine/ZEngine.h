@@ -9,8 +9,8 @@
 #include "engine/ISystem.h"
 #include "engine/ZConditional.h"
 #include "engine/ZObservable.h"
-#include "platform/app/Runtime.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Runtime.h"
 
 namespace Zorvel::Core {
 

@@ -3,7 +3,7 @@
 #include "engine/Assert.h"
 #include "engine/SceneObjectExt.h"
 #include "engine/ZParticleObject.h"
-#include "platform/app/Runtime.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Zorvel::TwoDee {

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/app/Runtime.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Fields.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Zorvel {

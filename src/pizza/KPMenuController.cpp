@@ -10,7 +10,7 @@
 #include "pizza/Constants.h"
 #include "pizza/KPMenuScreenMain.h"
 #include "pizza/KPMoreGames.h"
-#include "platform/app/Runtime.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "services/KPAnalyticsSystem.h"
 #include "ui/KivLocaleText.h"

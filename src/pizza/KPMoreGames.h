@@ -9,7 +9,7 @@
 #include "engine/ObservableTimer.h"
 #include "platform/events/PointerHandlers.h"
 #include "platform/math/Vec.h"
-#include "platform/render/Sprite.h"
+#include "platform/resources/Sprite.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Image.h"

@@ -1,7 +1,7 @@
 #include "services/KivAnalyticsProvider.h"
 
-#include "platform/app/Runtime.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/services/AnalyticsService.h"
 

@@ -1,7 +1,7 @@
 #include "services/KivAnalyticsSystem.h"
 
 #include "engine/Print.h"
-#include "platform/app/Runtime.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Kiv {

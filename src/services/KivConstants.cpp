@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/app/Runtime.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Runtime.h"
 #include "platform/storage/JsonRecords.h"
 
 namespace Kiv {

@@ -1,7 +1,7 @@
 #include "services/KivHudRateUs.h"
 
-#include "platform/app/Runtime.h"
 #include "platform/app/UrlOpener.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "services/KivConstants.h"
 

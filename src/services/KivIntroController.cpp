@@ -3,9 +3,9 @@
 #include "audio/ZAudioSystem.h"
 #include "audio/ZSfxManager.h"
 #include "engine/ZEngine.h"
-#include "platform/app/Runtime.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Kiv {

@@ -1,6 +1,6 @@
 #include "services/KivReviewSystem.h"
 
-#include "platform/app/Runtime.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "services/KivReview_Android.h"
 

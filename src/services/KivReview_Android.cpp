@@ -1,6 +1,6 @@
 #include "services/KivReview_Android.h"
 
-#include "platform/app/Runtime.h"
+#include "platform/scene/Runtime.h"
 #include "platform/services/ReviewService.h"
 
 namespace Kiv {

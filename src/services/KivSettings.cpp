@@ -4,7 +4,7 @@
 #include "audio/ZBgmManager.h"
 #include "audio/ZSfxManager.h"
 #include "engine/ZEngine.h"
-#include "platform/app/Runtime.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "services/KivSettingsView.h"

@@ -4,7 +4,7 @@
 
 #include "engine/ZObservable.h"
 #include "input/ZTappableUI.h"
-#include "platform/render/Sprite.h"
+#include "platform/resources/Sprite.h"
 
 namespace Platform {
 class Image;

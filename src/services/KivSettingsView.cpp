@@ -1,9 +1,9 @@
 #include "services/KivSettingsView.h"
 
 #include "engine/StringExt.h"
-#include "platform/app/Runtime.h"
 #include "platform/app/UrlOpener.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/RangeData.h"
-#include "platform/render/Sprite.h"
+#include "platform/resources/Sprite.h"
 #include "platform/scene/Fields.h"
 
 namespace Zorvel::Generic {

@@ -1,6 +1,6 @@
 #include "ui/KivPlatformChecker.h"
 
-#include "platform/app/Runtime.h"
+#include "platform/scene/Runtime.h"
 #include "platform/services/HostPlatform.h"
 
 namespace Kiv {

@@ -1,8 +1,8 @@
 #include "ui/ZLocale.h"
 
 #include "engine/Assert.h"
-#include "platform/app/Runtime.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Runtime.h"
 #include "platform/storage/JsonRecords.h"
 
 namespace Zorvel {

@@ -17,8 +17,6 @@ class AudioSystemScenes : public ::testing::Test {
 protected:
     void SetUp() override {
         auto& registry = Platform::ComponentRegistry::Global();
-        Platform::RegisterPlatformComponents(registry);
-        Zorvel::RegisterEngineComponents(registry);
         Zorvel::RegisterAudioComponents(registry);
     }
     TestSupport::TestWorld world{{"tests/audio/fixtures"}};

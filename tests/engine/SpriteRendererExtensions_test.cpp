@@ -6,7 +6,7 @@
 #include "engine/EventTriggerExt.h"
 #include "engine/ImageExtensions.h"
 #include "engine/TextExt.h"
-#include "platform/render/Texture.h"
+#include "platform/resources/Texture.h"
 #include "platform/support/TestWorld.h"
 
 using Platform::Vec2;

@@ -13,8 +13,6 @@ using Kiv::Food::KivFoodSystem;
 
 KivFoodSystem* Launch(TestSupport::TestWorld& world) {
     auto& registry = Platform::ComponentRegistry::Global();
-    Platform::RegisterPlatformComponents(registry);
-    Zorvel::RegisterEngineComponents(registry);
     Kiv::Food::RegisterFoodComponents(registry);
     EXPECT_TRUE(world->LoadSceneNow("Boot")) << world->LastLoadError();
     return Zorvel::Core::ZEngine::Instance()->GetSystem<KivFoodSystem>();

@@ -2,7 +2,7 @@
 
 #include "input/KivBtnBase.h"
 #include "input/ZTappableSpriteRenderer.h"
-#include "platform/render/Texture.h"
+#include "platform/resources/Texture.h"
 #include "platform/support/PointerScene.h"
 
 using namespace Platform;

@@ -22,13 +22,6 @@ namespace {
 
 void RegisterComponents() {
     auto& registry = Platform::ComponentRegistry::Global();
-    Platform::RegisterPlatformComponents(registry);
-    Zorvel::RegisterEngineComponents(registry);
-    Zorvel::RegisterAudioComponents(registry);
-    Zorvel::RegisterInputComponents(registry);
-    Zorvel::RegisterUiComponents(registry);
-    Kiv::RegisterServicesComponents(registry);
-    Kiv::Food::RegisterFoodComponents(registry);
     Kiv::Pizza::RegisterPizzaComponents(registry);
 }
 

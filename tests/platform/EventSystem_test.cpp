@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <random>
 
+#include "platform/app/SdlPointerInput.h"
 #include "platform/events/CircleCollider2D.h"
 #include "platform/events/EventTrigger.h"
 #include "platform/render/DrawOrder.h"
@@ -352,15 +353,16 @@ TEST_F(EventSystemTest, CancelEndsAPressWithoutAClick) {
 
 TEST_F(EventSystemTest, SdlMouseAndTouchEventsBecomePointers) {
     auto& rec = Record(Box("a", {0, 0}, {30, 16}), "a");
+    SdlPointerInput input(*world, events);
     SDL_Event e{};
     e.type = SDL_MOUSEBUTTONDOWN;
     e.button.button = SDL_BUTTON_LEFT;
     e.button.x = 959;
     e.button.y = 539;  // from the top
-    EXPECT_TRUE(events.HandleSdlEvent(e));
+    EXPECT_TRUE(input.Handle(e));
     e.type = SDL_MOUSEBUTTONDOWN;
     e.button.which = SDL_TOUCH_MOUSEID;  // a touch mirrored as the mouse
-    events.HandleSdlEvent(e);
+    input.Handle(e);
     world.Frames(1);
     ASSERT_EQ(rec.events.size(), 1u);
     EXPECT_EQ(rec.events[0].pointerId, PointerEventData::MousePointerId);
@@ -372,14 +374,14 @@ TEST_F(EventSystemTest, SdlMouseAndTouchEventsBecomePointers) {
     f.tfinger.fingerId = 1234;
     f.tfinger.x = 0.25f;
     f.tfinger.y = 0.25f;
-    events.HandleSdlEvent(f);
+    input.Handle(f);
     f.tfinger.fingerId = 99;
     f.tfinger.x = 0.75f;
-    events.HandleSdlEvent(f);
+    input.Handle(f);
     f.type = SDL_FINGERUP;
     f.tfinger.fingerId = 1234;
     f.tfinger.x = 0.25f;
-    events.HandleSdlEvent(f);
+    input.Handle(f);
     world.Frames(1);
     ASSERT_EQ(rec.events.size(), 5u);  // two presses, one release with its click
     EXPECT_EQ(rec.events[1].pointerId, 0);
@@ -390,7 +392,7 @@ TEST_F(EventSystemTest, SdlMouseAndTouchEventsBecomePointers) {
 
     f.type = SDL_FINGERDOWN;
     f.tfinger.fingerId = 555;
-    events.HandleSdlEvent(f);
+    input.Handle(f);
     world.Frames(1);
     EXPECT_EQ(rec.events.back().pointerId, 0) << "a new finger takes the lowest free number";
 }

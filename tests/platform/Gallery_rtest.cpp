@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/app/PlatformComponents.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/support/OffscreenWorld.h"
 

@@ -1,4 +1,5 @@
 #include "platform/particles/ParticleEffect.h"
+#include "platform/app/PlatformComponents.h"
 
 #include <gtest/gtest.h>
 

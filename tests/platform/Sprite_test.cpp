@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/render/Sprite.h"
-#include "platform/render/Texture.h"
 #include "platform/resources/Resources.h"
+#include "platform/resources/Sprite.h"
+#include "platform/resources/Texture.h"
 
 using namespace Platform;
 

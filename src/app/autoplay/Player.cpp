@@ -11,9 +11,9 @@
 #include "app/RegisterAll.h"
 #include "app/autoplay/AutoplayStep.h"
 #include "app/autoplay/Session.h"
-#include "platform/app/Runtime.h"
 #include "platform/app/SdlBackend.h"
 #include "platform/events/EventSystem.h"
+#include "platform/scene/Runtime.h"
 
 namespace PizzaApp::Autoplay {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/ZEngine.h"
-#include "platform/app/Runtime.h"
 #include "platform/math/Vec.h"
+#include "platform/scene/Runtime.h"
 
 namespace Platform {
 class EventSystem;

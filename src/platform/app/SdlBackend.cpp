@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/app/Runtime.h"
-#include "platform/render/Texture.h"
+#include "platform/resources/Texture.h"
+#include "platform/scene/Runtime.h"
 
 namespace Platform {
 namespace {

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/app/RuntimeModule.h"
 #include "platform/core/CallbackList.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/RuntimeModule.h"
 
 union SDL_Event;
 struct SDL_Window;

@@ -6,8 +6,8 @@
 #include <array>
 #include <cctype>
 
-#include "platform/app/Runtime.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Runtime.h"
 
 namespace Platform {
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/app/RuntimeModule.h"
+#include "platform/scene/RuntimeModule.h"
 
 namespace Platform {
 

@@ -1,7 +1,7 @@
 #include "platform/audio/AudioBackend.h"
 
-#include "platform/app/Runtime.h"
 #include "platform/audio/MixerAudio.h"
+#include "platform/scene/Runtime.h"
 
 namespace Platform {
 

@@ -2,9 +2,9 @@
 
 #include <atomic>
 
-#include "platform/app/Runtime.h"
 #include "platform/audio/MixerAudio.h"
 #include "platform/resources/Resources.h"
+#include "platform/scene/Runtime.h"
 
 namespace Platform {
 namespace {

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/app/RuntimeModule.h"
+#include "platform/scene/RuntimeModule.h"
 
 struct Mix_Chunk;
 

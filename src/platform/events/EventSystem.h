@@ -3,20 +3,19 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/app/RuntimeModule.h"
 #include "platform/events/PointerEventData.h"
 #include "platform/events/PointerRaycaster.h"
-
-union SDL_Event;
+#include "platform/scene/RuntimeModule.h"
 
 namespace Platform {
 
 class Runtime;
 struct Scene;
 
-// The one event system of a runtime: it turns mouse and touch input, and input injected by tests and the
-// automatic player, into pointer events for the objects under the pointer. Input is queued as it comes
-// and dispatched at the start of the next frame, before the components' updates, in arrival order.
+// The one event system of a runtime: it turns pointer input (from the window's mouse and touch, see
+// SdlPointerInput, or injected by tests and the automatic player) into pointer events for the objects under
+// the pointer. Input is queued as it comes and dispatched at the start of the next frame, before the
+// components' updates, in arrival order.
 //
 // A press goes to what the raycaster finds on top (UI above the world); the release, drags and the end of
 // a drag go to the object that got the press, wherever the pointer is by then; a click needs the release
@@ -49,10 +48,6 @@ public:
     void InjectCancel(int pointerId);
     void CancelAll();
 
-    // Takes the SDL mouse, touch and focus events; answers whether the event was one of them. The sdl
-    // backend calls it for every event it polls, before stepping the frame.
-    bool HandleSdlEvent(const SDL_Event& event);
-
     // --- state
     bool IsPointerDown(int pointerId) const;
     // The pointers down now.
@@ -76,11 +71,6 @@ private:
         PointerEventData data;
         bool down = false;
     };
-    struct Finger {
-        std::int64_t touchId;
-        std::int64_t fingerId;
-        int pointerId;
-    };
 
     void Dispatch(const Input& input);
     void Press(int pointerId, Vec2 position);
@@ -94,18 +84,11 @@ private:
     void DropVanishedObjects(bool survivorsOnly);
     void OnSceneLoaded(const Scene& scene);
 
-    Vec2 MouseToScreen(std::uint32_t windowId, int x, int y) const;
-    Vec2 TouchToScreen(float x, float y) const;
-    // The pointer id of an SDL finger, numbered when it goes down; -2 for a finger not known.
-    int FingerPointer(std::int64_t touchId, std::int64_t fingerId, bool down);
-    void ForgetFinger(int pointerId);
-
     Runtime& runtime_;
     PointerRaycaster raycaster_;
     std::vector<Input> queue_;
     std::vector<Input> dispatching_;
     std::vector<PointerState> pointers_;
-    std::vector<Finger> fingers_;
     // Bumped whenever the objects that pointers hold may have gone (a scene load during dispatch).
     std::uint64_t generation_ = 0;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/app/Runtime.h"
 #include "platform/core/InstanceList.h"
 #include "platform/events/Collider2D.h"
 #include "platform/render/Camera.h"
@@ -11,6 +10,7 @@
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/app/Runtime.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Platform {
@@ -184,7 +184,8 @@ void ParticleEffect::EmitOne(RandomSource& random, Vec2 origin, float baseAngle)
         float a = random.Range(0.f, 360.f) * RadiansPerDegree;
         origin += Vec2(std::cos(a), std::sin(a)) * r;
     }
-    float angle = (spread != 0 ? baseAngle + random.Range(-spread / 2, spread / 2) : baseAngle) * RadiansPerDegree;
+    float angle =
+        (spread != 0 ? baseAngle + random.Range(-spread / 2, spread / 2) : baseAngle) * RadiansPerDegree;
     p.position = origin;
     p.velocity = Vec2(std::cos(angle), std::sin(angle)) * startSpeed.Pick(random);
     p.lifetime = std::max(startLifetime.Pick(random), 0.f);

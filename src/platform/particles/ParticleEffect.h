@@ -11,8 +11,8 @@
 #include "platform/particles/ParticleCurves.h"
 #include "platform/particles/ParticleRange.h"
 #include "platform/render/ParticleBatch.h"
-#include "platform/render/Sprite.h"
 #include "platform/render/SpriteMaskInteraction.h"
+#include "platform/resources/Sprite.h"
 #include "platform/scene/Component.h"
 
 namespace Platform {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/app/Runtime.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Platform {

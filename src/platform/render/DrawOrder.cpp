@@ -1,8 +1,8 @@
 #include "platform/render/DrawOrder.h"
 
-#include "platform/app/Runtime.h"
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Runtime.h"
 
 namespace Platform {
 

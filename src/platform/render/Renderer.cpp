@@ -5,13 +5,13 @@
 #include <cstring>
 #include <typeinfo>
 
-#include "platform/app/Runtime.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/render/Texture.h"
+#include "platform/resources/Texture.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/scene/Runtime.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/render/Bounds.h"
-#include "platform/render/Sprite.h"
+#include "platform/resources/Sprite.h"
 #include "platform/scene/Component.h"
 
 namespace Platform {

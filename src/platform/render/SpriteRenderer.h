@@ -5,8 +5,8 @@
 #include "platform/math/Vec.h"
 #include "platform/render/Bounds.h"
 #include "platform/render/Material.h"
-#include "platform/render/Sprite.h"
 #include "platform/render/SpriteMaskInteraction.h"
+#include "platform/resources/Sprite.h"
 #include "platform/scene/Component.h"
 
 namespace Platform {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/core/Log.h"
-#include "platform/render/Sprite.h"
-#include "platform/render/Texture.h"
 #include "platform/resources/Resources.h"
+#include "platform/resources/Sprite.h"
+#include "platform/resources/Texture.h"
 
 namespace Platform {
 namespace {

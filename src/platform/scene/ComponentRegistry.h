@@ -25,6 +25,4 @@ private:
     std::map<std::string, const ComponentType*, std::less<>> types_;
 };
 
-void RegisterPlatformComponents(ComponentRegistry& registry);
-
 }  // namespace Platform

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "platform/app/Runtime.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Runtime.h"
 
 namespace fs = std::filesystem;
 

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/app/RuntimeModule.h"
+#include "platform/scene/RuntimeModule.h"
 
 namespace Platform {
 

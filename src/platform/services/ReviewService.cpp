@@ -1,6 +1,6 @@
 #include "platform/services/ReviewService.h"
 
-#include "platform/app/Runtime.h"
+#include "platform/scene/Runtime.h"
 
 namespace Platform {
 

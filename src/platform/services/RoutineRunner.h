@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/app/RuntimeModule.h"
+#include "platform/scene/RuntimeModule.h"
 #include "platform/services/Routine.h"
 
 namespace Platform {

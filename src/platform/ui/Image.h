@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/render/Sprite.h"
+#include "platform/resources/Sprite.h"
 #include "platform/ui/Graphic.h"
 
 namespace Platform {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/app/SdlBackend.h"
-#include "platform/render/Texture.h"
+#include "platform/resources/Texture.h"
 #include "platform/support/TestWorld.h"
 
 namespace TestSupport {

@@ -1,4 +1,5 @@
 #include "platform/support/Probe.h"
+#include "platform/app/PlatformComponents.h"
 
 namespace TestSupport {
 

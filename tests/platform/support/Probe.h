@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/Runtime.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Runtime.h"
 
 namespace TestSupport {
 enum class Mood { Calm, Happy, Sleepy };

@@ -5,8 +5,8 @@
 #include <random>
 #include <string>
 
-#include "platform/app/Runtime.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Runtime.h"
 
 namespace TestSupport {
 
@@ -15,7 +15,8 @@ class TempFolder {
 public:
     TempFolder() {
         std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() / ("pizza-test-" + std::to_string(rd()) + std::to_string(rd()));
+        path_ = std::filesystem::temp_directory_path() /
+                ("pizza-test-" + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(path_);
     }
     ~TempFolder() {
@@ -34,7 +35,8 @@ class TestWorld {
 public:
     explicit TestWorld(std::vector<std::string> fixtureFolders = {}, bool withGameAssets = false) {
         Platform::RuntimeOptions options;
-        for (const auto& folder : fixtureFolders) options.assetRoots.push_back(std::filesystem::path(PIZZA_SOURCE_DIR) / folder);
+        for (const auto& folder : fixtureFolders)
+            options.assetRoots.push_back(std::filesystem::path(PIZZA_SOURCE_DIR) / folder);
         if (withGameAssets) options.assetRoots.push_back(std::filesystem::path(PIZZA_SOURCE_DIR) / "assets");
         options.dataFolder = data_.Path();
         options.seed = 1234;

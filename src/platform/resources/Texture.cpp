@@ -1,4 +1,4 @@
-#include "platform/render/Texture.h"
+#include "platform/resources/Texture.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

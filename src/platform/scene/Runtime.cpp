@@ -1,4 +1,4 @@
-#include "platform/app/Runtime.h"
+#include "platform/scene/Runtime.h"
 
 #include <algorithm>
 #include <unordered_set>

@@ -1,9 +1,9 @@
-#include "platform/render/Sprite.h"
+#include "platform/resources/Sprite.h"
 
 #include <nlohmann/json.hpp>
 
-#include "platform/render/Texture.h"
 #include "platform/resources/Resources.h"
+#include "platform/resources/Texture.h"
 
 namespace Platform {
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/RuntimeModule.h"
 #include "platform/core/CallbackList.h"
 #include "platform/core/RandomSource.h"
 #include "platform/resources/Resources.h"
+#include "platform/scene/RuntimeModule.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Storage.h"
 
