@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# Builds every test (with AddressSanitizer and UndefinedBehaviorSanitizer unless PIZZA_SANITIZE=OFF)
-# and runs the whole suite: unit, headless integration and offscreen rendering tests.
+# Builds every test (with AddressSanitizer and UndefinedBehaviorSanitizer unless PIZZA_SANITIZE=OFF,
+# warnings as errors unless PIZZA_WERROR=OFF) and runs the whole suite: unit, headless integration and
+# offscreen rendering tests. The benchmarks are not built here: the suite does not run them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 
 build=${PIZZA_BUILD_DIR:-build/test}
 sanitize=${PIZZA_SANITIZE:-ON}
+werror=${PIZZA_WERROR:-ON}
 jobs=$(nproc)
 
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DPIZZA_SANITIZE="$sanitize" >/dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DPIZZA_SANITIZE="$sanitize" -DPIZZA_WERROR="$werror" \
+  -DPIZZA_BENCH=OFF >/dev/null
 cmake --build "$build" -j"$jobs"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:strict_string_checks=1}

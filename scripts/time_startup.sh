@@ -4,15 +4,19 @@
 # timed from just before the program starts until it has drawn that frame and exited, so the figure is
 # an upper bound (it includes the exit). Prints every run and the median and slowest.
 #
-#   scripts/time_startup.sh [RUNS]        # default 10 runs; PIZZA_BUILD_DIR picks the build (build/game)
+#   scripts/time_startup.sh [RUNS]        # default 10 runs; PIZZA_BUILD_DIR picks the build (build/game),
+#                                         # which is built before the runs
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-10}
 build=${PIZZA_BUILD_DIR:-build/game}
-if [ ! -x "$build/src/app/pizza" ]; then
+# The game is always brought up to date first, so that the figures are those of the sources as they
+# stand; a build folder that exists keeps its configuration.
+scripts/setup.sh
+if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIZZA_TESTS=OFF -DPIZZA_BENCH=OFF >/dev/null
-  cmake --build "$build" -j"$(nproc)" --target pizza >/dev/null
 fi
+cmake --build "$build" -j"$(nproc)" --target pizza >/dev/null
 game="$build/src/app/pizza"
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT

@@ -25,7 +25,11 @@ public:
         template <typename T>
         explicit Txt(const T& t) : Text(ToText(t)), Color("white") {}
 
-        std::string GetText() const { return "<color=" + Color + ">" + Text + "</color>"; }
+        std::string GetText() const {
+            std::string line = "<color=";
+            line.append(Color).append(">").append(Text).append("</color>");
+            return line;
+        }
     };
 
     using Sink = std::function<void(const std::string& line)>;
@@ -70,10 +74,17 @@ private:
         return sink;
     }
 
+    // Appends in place: building each piece as `" " + text` makes GCC 12 report false overlapping
+    // copies (-Wrestrict) in optimised builds.
+    static void AppendWord(std::string& line, const std::string& word) {
+        if (!line.empty()) line += ' ';
+        line += word;
+    }
+
     template <typename... Msg>
     static std::string Join(const Msg&... msg) {
         std::string line;
-        ((line += (line.empty() ? "" : " ") + ToText(msg)), ...);
+        (AppendWord(line, ToText(msg)), ...);
         return line;
     }
 
@@ -85,7 +96,7 @@ private:
             return Txt(Join(rest...), first()).GetText();
         } else if constexpr (std::is_same_v<First, Txt> && (std::is_same_v<Rest, Txt> && ...)) {
             std::string line = first.GetText();
-            ((line += " " + rest.GetText()), ...);
+            (AppendWord(line, rest.GetText()), ...);
             return line;
         } else {
             return Join(first, rest...);

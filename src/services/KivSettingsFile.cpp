@@ -11,7 +11,7 @@ std::string KivSettingsFile::Path() const {
 
 std::string KivSettingsFile::ToText(const SaveModel& model) {
     // The language code comes from configuration; should it not be valid UTF-8 it is repaired, not refused.
-    return Platform::WriteRecord(model).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return Platform::ToJsonText(model);
 }
 
 std::optional<SaveModel> KivSettingsFile::Load() {

@@ -2,9 +2,11 @@
 
 // A watch holds the address of a local only while a raise runs: either the callbacks fire it (and it
 // lets go) or it is disarmed before RaiseWatched returns. GCC cannot see that and warns where Arm is
-// inlined.
+// inlined (Clang has no such warning).
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdangling-pointer"
+#endif
 
 namespace Zorvel::Tween {
 
@@ -47,4 +49,6 @@ bool RaiseWatched(ReplaceWatch& watch, const List& list, const Args&... args) {
 
 }  // namespace Zorvel::Tween
 
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif

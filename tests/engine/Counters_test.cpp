@@ -145,6 +145,7 @@ TEST(MathExtensionsTest, ClampKeepsItsOrderOfTests) {
 }  // namespace
 
 #include "engine/TimeData.h"
+#include "platform/scene/FieldJson.h"
 
 namespace {
 

@@ -62,7 +62,7 @@ TEST(TimerTest, ZeroLengthTimerIsCompleteNotNaN) {
 struct TimerLog {
     std::vector<std::string> events;
     void Attach(ObservableTimer& t) {
-        t.Progress += [this](float p) { events.push_back("p" + std::to_string(p).substr(0, 4)); };
+        t.Progress += [this](float p) { events.emplace_back("p").append(std::to_string(p).substr(0, 4)); };
         t.OnDone += [this] { events.push_back("done"); };
         t.OnReset += [this] { events.push_back("reset"); };
     }

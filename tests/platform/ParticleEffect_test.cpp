@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/FieldJson.h"
 #include "platform/support/TestWorld.h"
 
 using namespace Platform;
@@ -263,14 +264,14 @@ TEST(ParticleRanges, ReadOneNumberAPairOrMinAndMaxAndRefuseTheRest) {
     for (const Case& c : cases) {
         ReadContext ctx;
         ParticleRange range;
-        FieldCodec<ParticleRange>::Read(range, Json::parse(c.json), ctx);
+        ReadValueOf(range, Json::parse(c.json), ctx);
         EXPECT_EQ(ctx.error ? ctx.error->message : "", c.error) << c.json;
         if (!ctx.error) {
             EXPECT_EQ(range, c.expected) << c.json;
         }
     }
-    EXPECT_EQ(FieldCodec<ParticleRange>::Write({2}).dump(), "2.0");
-    EXPECT_EQ(FieldCodec<ParticleRange>::Write({1, 2}).dump(), "[1.0,2.0]");
+    EXPECT_EQ(WriteValueOf(ParticleRange{2}).dump(), "2.0");
+    EXPECT_EQ(WriteValueOf(ParticleRange{1, 2}).dump(), "[1.0,2.0]");
 }
 
 }  // namespace

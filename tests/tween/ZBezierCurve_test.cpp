@@ -21,7 +21,7 @@ struct Trace {
         curve.OnStart.Add([this] { events.push_back("start"); });
         curve.OnDone.Add([this] { events.push_back("done"); });
         curve.Time.Add(
-            [this](float t) { events.push_back("t" + std::to_string(static_cast<int>(t * 100))); });
+            [this](float t) { events.emplace_back("t").append(std::to_string(static_cast<int>(t * 100))); });
         curve.Cur.Add([this](Vec2 p) {
             positions.push_back(p);
             events.push_back("pos");

@@ -142,6 +142,9 @@ void SdlBackend::Draw() {
         captureNext_ = false;
     }
     SDL_GL_SwapWindow(window_);
+    // The offscreen driver ignores the swap, so nothing else ends an offscreen frame: the software
+    // renderer would queue the work of every frame (memory grows by the frame, frame times mislead).
+    if (options_.offscreen) Renderer::Finish();
 }
 
 bool SdlBackend::SaveCapturedFrame(const std::filesystem::path& file, std::string& error) const {

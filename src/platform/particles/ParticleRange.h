@@ -21,36 +21,15 @@ struct ParticleRange {
 };
 
 template <>
-struct FieldCodec<ParticleRange> {
-    static void Read(ParticleRange& out, const Json& j, ReadContext& ctx) {
-        if (j.is_number()) {
-            out = ParticleRange(j.get<float>());
-            return;
-        }
-        float v[2] = {out.min, out.max};
-        if (j.is_array() || j.is_object()) {
-            if (j.is_object()) {
-                for (auto it = j.begin(); it != j.end(); ++it) {
-                    if (it.key() != "min" && it.key() != "max")
-                        return ctx.Fail("unknown member \"" + it.key() + "\"");
-                    if (!it.value().is_number()) return ctx.Fail("expected a number for " + it.key());
-                    v[it.key() == "max"] = it.value().get<float>();
-                }
-            } else if (j.size() != 2 || !j[0].is_number() || !j[1].is_number()) {
-                return ctx.Fail("expected a number or [min, max], got " + j.dump());
-            } else {
-                v[0] = j[0].get<float>();
-                v[1] = j[1].get<float>();
-            }
-            out = ParticleRange(v[0], v[1]);
-            return;
-        }
-        ctx.Fail("expected a number or [min, max], got " + JsonTypeName(j));
+struct FloatGroup<ParticleRange> {
+    static constexpr std::array<std::string_view, 2> members{"min", "max"};
+    static constexpr int required = 2;
+    static constexpr FloatsStyle style = FloatsStyle::Range;
+    static void Get(const ParticleRange& r, float* out) {
+        out[0] = r.min;
+        out[1] = r.max;
     }
-    static void Copy(ParticleRange& dst, const ParticleRange& src, const CloneMap&) { dst = src; }
-    static OrderedJson Write(const ParticleRange& v) {
-        return v.min == v.max ? OrderedJson(v.min) : OrderedJson::array({v.min, v.max});
-    }
+    static void Set(ParticleRange& r, const float* in) { r = {in[0], in[1]}; }
 };
 
 }  // namespace Platform

@@ -424,6 +424,10 @@ void Renderer::DrawText(const Text& text, float alpha, Runtime& runtime) {
              color, {});
 }
 
+void Renderer::Finish() {
+    glFinish();
+}
+
 std::shared_ptr<Texture> Renderer::ReadPixels(int width, int height) {
     auto texture = std::make_shared<Texture>(width, height);
     std::vector<std::uint8_t> rows(static_cast<std::size_t>(width) * height * 4);

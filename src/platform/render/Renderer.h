@@ -49,6 +49,8 @@ public:
 
     // The framebuffer's pixels as an opaque picture, rows from the top.
     static std::shared_ptr<Texture> ReadPixels(int width, int height);
+    // Waits until every drawing command given so far has been carried out.
+    static void Finish();
 
 private:
     enum class Stencil { Off, Inside, Outside };

@@ -41,7 +41,7 @@ std::unique_ptr<SceneObject> CloneTree(const SceneObject& source) {
     Pairs pairs;
     auto root = CopyStructure(source, map, pairs);
     for (auto [from, to] : pairs)
-        for (const auto& field : from->Type().fields.Items()) field.copy(*to, *from, map);
+        from->Type().fields.CopyAll(to, from, map);
     return root;
 }
 

@@ -79,7 +79,7 @@ const ComponentType& ComponentType::Of() {
         if constexpr (requires(FieldList<T> & f) { T::Fields(f); }) {
             FieldList<T> own;
             T::Fields(own);
-            for (const auto& f : own.Items()) t.fields.AddDerived(f);
+            for (const auto& f : own.Items()) t.fields.template AddDerived<T>(f);
         }
         return t;
     }();

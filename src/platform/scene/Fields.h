@@ -2,10 +2,12 @@
 
 #include <array>
 #include <concepts>
+#include <cstddef>
 #include <functional>
+#include <limits>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -18,13 +20,11 @@
 //
 //     static void Fields(Platform::FieldList<Foo>& f) { f.Add("speed", &Foo::speed); }
 //
-// and that one list serves the scene-file reader, cloning, JSON conversion of records and debug dumps.
-// How a field of a given C++ type is read, copied and written is the job of FieldCodec<T>.
+// and that one list serves the scene-file reader, cloning and the JSON conversion of records. The list
+// only describes each field (its name, what kind of value it holds and where it sits in its owner); the
+// reading and writing of JSON lives in FieldJson.cpp, so this header does not bring the JSON library.
 
 namespace Platform {
-
-using Json = nlohmann::json;
-using OrderedJson = nlohmann::ordered_json;
 
 class SceneObject;
 class Component;
@@ -78,8 +78,7 @@ public:
         return it == objects.end() ? p : it->second;
     }
     template <typename T>
-        requires std::derived_from<T, Component>
-    T* Remap(T* p) const {
+    requires std::derived_from<T, Component> T* Remap(T* p) const {
         auto it = components.find(p);
         return it == components.end() ? p : dynamic_cast<T*>(it->second);
     }
@@ -89,19 +88,53 @@ public:
 std::string ObjectPath(const SceneObject* object);
 std::string ComponentPath(const Component* component);
 
-// Enums are read and written by name. Specialise with the names in value order (values 0..N-1):
-//     template <> struct Platform::EnumNames<Easing> { static constexpr std::array names{"Linear", ...}; };
+// Enums are read and written by name: a file gives one of the names (never a number), and a value
+// outside the list is written as its number. Specialise with the names of the values 0..N-1, in order:
+//     template <> struct Platform::EnumNames<SwipeAxis> {
+//         static constexpr std::array<std::string_view, 2> names{"Horizontal", "Vertical"};
+//     };
 template <typename E>
 struct EnumNames;
 
 template <typename E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::names; };
+concept NamedEnum = std::is_enum_v<E> && requires {
+    EnumNames<E>::names;
+};
+
+// How a small fixed group of numbers is written in files.
+enum class FloatsStyle {
+    List,   // [x, y] or {"x": .., "y": ..}
+    Color,  // as List, or "#RRGGBB" / "#RRGGBBAA"; written as the text
+    Range,  // one number (both bounds), [min, max] or {"min": .., "max": ..}; written as one number when
+            // the bounds agree
+};
+
+// A value type made of a few floats (vectors, colours, rectangles, ranges). Specialise with the member
+// names in order, how many of them a list must give at least, and how to get and set them:
+//     template <> struct Platform::FloatGroup<Vec2> {
+//         static constexpr std::array<std::string_view, 2> members{"x", "y"};
+//         static constexpr int required = 2;
+//         static constexpr FloatsStyle style = FloatsStyle::List;
+//         static void Get(const Vec2& v, float* out);
+//         static void Set(Vec2& v, const float* in);
+//     };
+// Members a file leaves out keep their values.
+template <typename T>
+struct FloatGroup;
+
+template <typename T>
+concept FloatGroupValue = requires {
+    FloatGroup<T>::members;
+};
 
 template <typename T>
 class FieldList;
+class FieldTable;
 
 template <typename T>
-concept Record = !std::derived_from<T, Component> && requires(FieldList<T>& f) { T::Fields(f); };
+concept Record = !std::derived_from<T, Component> && requires(FieldList<T> & f) {
+    T::Fields(f);
+};
 
 // Assets are loaded by resource path: `static std::shared_ptr<A> LoadAsset(Resources&, const std::string&,
 // std::string& error)`, and remember it in `ResourcePath()`.
@@ -111,169 +144,127 @@ concept Asset = requires(Resources& r, const std::string& path, std::string& err
     { a.ResourcePath() } -> std::convertible_to<std::string>;
 };
 
-std::string JsonTypeName(const Json& j);
+// The kinds of value a configured field can hold.
+enum class FieldKind { Bool, Integer, Real, Text, Floats, Enum, Reference, Asset, List, Record };
 
-template <typename T>
-struct FieldCodec;
+// What the reader, the writer and the cloner need to know about one C++ type of field, with the
+// operations on a value of it given as a pointer to the value. Only the part of the kind is filled.
+struct FieldType {
+    FieldKind kind = FieldKind::Bool;
+    void (*copy)(void* dst, const void* src, const CloneMap& map) = nullptr;
 
-template <typename T>
-concept Arithmetic = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
-
-template <>
-struct FieldCodec<bool> {
-    static void Read(bool& out, const Json& j, ReadContext& ctx) {
-        if (!j.is_boolean()) return ctx.Fail("expected true or false, got " + JsonTypeName(j));
-        out = j.get<bool>();
-    }
-    static void Copy(bool& dst, const bool& src, const CloneMap&) { dst = src; }
-    static OrderedJson Write(const bool& v) { return v; }
-};
-
-template <Arithmetic T>
-struct FieldCodec<T> {
-    static void Read(T& out, const Json& j, ReadContext& ctx) {
-        if (!j.is_number()) return ctx.Fail("expected a number, got " + JsonTypeName(j));
-        if constexpr (std::is_integral_v<T>) {
-            double d = j.get<double>();
-            if (d != static_cast<double>(static_cast<long long>(d)))
-                return ctx.Fail("expected a whole number, got " + j.dump());
-            out = static_cast<T>(j.get<long long>());
-        } else {
-            out = j.get<T>();
-        }
-    }
-    static void Copy(T& dst, const T& src, const CloneMap&) { dst = src; }
-    static OrderedJson Write(const T& v) { return v; }
-};
-
-template <>
-struct FieldCodec<std::string> {
-    static void Read(std::string& out, const Json& j, ReadContext& ctx) {
-        if (!j.is_string()) return ctx.Fail("expected a text, got " + JsonTypeName(j));
-        out = j.get<std::string>();
-    }
-    static void Copy(std::string& dst, const std::string& src, const CloneMap&) { dst = src; }
-    static OrderedJson Write(const std::string& v) { return v; }
-};
-
-// Vectors: [x, y] or [x, y, z], or {"x": .., "y": .., "z": ..}; a missing z stays as it was.
-bool ReadFloats(const Json& j, float* out, int minCount, int maxCount, const char* letters, ReadContext& ctx);
-
-template <>
-struct FieldCodec<Vec2> {
-    static void Read(Vec2& out, const Json& j, ReadContext& ctx) {
-        float v[2] = {out.x, out.y};
-        if (ReadFloats(j, v, 2, 2, "xy", ctx)) out = {v[0], v[1]};
-    }
-    static void Copy(Vec2& dst, const Vec2& src, const CloneMap&) { dst = src; }
-    static OrderedJson Write(const Vec2& v) { return OrderedJson::array({v.x, v.y}); }
-};
-
-template <>
-struct FieldCodec<Vec3> {
-    static void Read(Vec3& out, const Json& j, ReadContext& ctx) {
-        float v[3] = {out.x, out.y, out.z};
-        if (ReadFloats(j, v, 2, 3, "xyz", ctx)) out = {v[0], v[1], v[2]};
-    }
-    static void Copy(Vec3& dst, const Vec3& src, const CloneMap&) { dst = src; }
-    static OrderedJson Write(const Vec3& v) { return OrderedJson::array({v.x, v.y, v.z}); }
-};
-
-// Colours: "#RRGGBB", "#RRGGBBAA", or [r, g, b] / [r, g, b, a] with channels 0..1.
-std::optional<Color> ParseHexColor(std::string_view text);
-std::string ColorToHexText(const Color& c);
-
-template <>
-struct FieldCodec<Color> {
-    static void Read(Color& out, const Json& j, ReadContext& ctx) {
-        if (j.is_string()) {
-            auto c = ParseHexColor(j.get<std::string>());
-            if (!c) return ctx.Fail("expected a colour like \"#FFD27A\" or \"#FFD27A80\", got " + j.dump());
-            out = *c;
-            return;
-        }
-        float v[4] = {out.r, out.g, out.b, 1};
-        if (ReadFloats(j, v, 3, 4, "rgba", ctx)) out = {v[0], v[1], v[2], v[3]};
-    }
-    static void Copy(Color& dst, const Color& src, const CloneMap&) { dst = src; }
-    static OrderedJson Write(const Color& v) { return ColorToHexText(v); }
-};
-
-template <>
-struct FieldCodec<Rect> {
-    static void Read(Rect& out, const Json& j, ReadContext& ctx) {
-        float v[4] = {out.x, out.y, out.width, out.height};
-        if (ReadFloats(j, v, 4, 4, "xywh", ctx)) out = {v[0], v[1], v[2], v[3]};
-    }
-    static void Copy(Rect& dst, const Rect& src, const CloneMap&) { dst = src; }
-    static OrderedJson Write(const Rect& v) { return OrderedJson::array({v.x, v.y, v.width, v.height}); }
-};
-
-template <NamedEnum E>
-struct FieldCodec<E> {
-    static void Read(E& out, const Json& j, ReadContext& ctx) {
-        const auto& names = EnumNames<E>::names;
-        if (j.is_string()) {
-            std::string text = j.get<std::string>();
-            for (std::size_t i = 0; i < names.size(); ++i) {
-                if (text == names[i]) {
-                    out = static_cast<E>(i);
-                    return;
-                }
-            }
-        }
-        std::string choices;
-        for (const auto& n : names) choices += (choices.empty() ? "" : ", ") + std::string(n);
-        ctx.Fail("expected one of " + choices + ", got " + j.dump());
-    }
-    static void Copy(E& dst, const E& src, const CloneMap&) { dst = src; }
-    static OrderedJson Write(const E& v) {
-        auto i = static_cast<std::size_t>(v);
-        const auto& names = EnumNames<E>::names;
-        return i < names.size() ? OrderedJson(std::string(names[i])) : OrderedJson(static_cast<long long>(i));
-    }
+    struct IntegerPart {
+        long long min = 0, max = 0;
+        long long (*get)(const void* value) = nullptr;
+        void (*set)(void* value, long long v) = nullptr;
+    } integer;
+    struct RealPart {
+        double max = 0;  // the largest finite magnitude the type holds
+        double (*get)(const void* value) = nullptr;
+        void (*set)(void* value, double v) = nullptr;
+    } real;
+    struct FloatsPart {
+        std::span<const std::string_view> members;
+        int required = 0;
+        FloatsStyle style = FloatsStyle::List;
+        void (*get)(const void* value, float* out) = nullptr;
+        void (*set)(void* value, const float* in) = nullptr;
+    } floats;
+    struct EnumPart {
+        std::span<const std::string_view> names;
+        std::size_t (*get)(const void* value) = nullptr;
+        void (*set)(void* value, std::size_t index) = nullptr;
+    } enumeration;
+    // A scene object or a component, by path. `assign` returns why the target does not fit, or nothing.
+    struct ReferencePart {
+        std::string (*assign)(void* value, SceneObject* target) = nullptr;
+        void (*clear)(void* value) = nullptr;
+        std::string (*path)(const void* value) = nullptr;  // empty for none
+    } reference;
+    struct AssetPart {
+        bool (*load)(void* value, Resources& resources, const std::string& path,
+                     std::string& error) = nullptr;
+        void (*clear)(void* value) = nullptr;
+        std::string (*path)(const void* value) = nullptr;  // empty for none
+    } asset;
+    struct ListPart {
+        const FieldType& (*element)() = nullptr;
+        std::size_t (*size)(const void* list) = nullptr;
+        void (*resize)(void* list, std::size_t size) = nullptr;
+        void* (*at)(void* list, std::size_t index) = nullptr;
+    } list;
+    struct RecordPart {
+        const FieldTable& (*fields)() = nullptr;
+    } record;
 };
 
 template <typename T>
-struct FieldCodec<std::vector<T>> {
-    static void Read(std::vector<T>& out, const Json& j, ReadContext& ctx) {
-        if (!j.is_array()) return ctx.Fail("expected a list, got " + JsonTypeName(j));
-        out.clear();
-        out.resize(j.size());
-        std::string field = ctx.field;
-        for (std::size_t i = 0; i < j.size() && !ctx.Failed(); ++i) {
-            ctx.field = field + "[" + std::to_string(i) + "]";
-            FieldCodec<T>::Read(out[i], j[i], ctx);
-        }
-        if (!ctx.Failed()) ctx.field = field;
+const FieldType& FieldTypeOf();
+
+// One configured field: its name, its type and where it sits in an owner of the table's owner type.
+struct FieldInfo {
+    std::string name;
+    const FieldType* type = nullptr;
+    std::function<void*(void* owner)> at;
+
+    void* In(void* owner) const { return at(owner); }
+    const void* In(const void* owner) const { return at(const_cast<void*>(owner)); }
+};
+
+// The fields of one owner type, without the type: an owner is always passed as a pointer to that type.
+class FieldTable {
+public:
+    const std::vector<FieldInfo>& Items() const { return fields_; }
+    const FieldInfo* Find(std::string_view name) const {
+        for (const auto& f : fields_)
+            if (f.name == name) return &f;
+        return nullptr;
     }
-    static void Copy(std::vector<T>& dst, const std::vector<T>& src, const CloneMap& map) {
-        dst.resize(src.size());
-        for (std::size_t i = 0; i < src.size(); ++i) FieldCodec<T>::Copy(dst[i], src[i], map);
+    // Copies every field of `src` into `dst` (both of the owner type).
+    void CopyAll(void* dst, const void* src, const CloneMap& map) const {
+        for (const auto& f : fields_) f.type->copy(f.In(dst), f.In(src), map);
     }
-    static OrderedJson Write(const std::vector<T>& v) {
-        OrderedJson out = OrderedJson::array();
-        for (const auto& item : v) out.push_back(FieldCodec<T>::Write(item));
-        return out;
+
+protected:
+    std::vector<FieldInfo> fields_;
+};
+
+template <typename T>
+class FieldList : public FieldTable {
+public:
+    template <typename M, typename C>
+    requires std::is_base_of_v<C, T> FieldList& Add(std::string name, M C::*member) {
+        fields_.push_back(FieldInfo{std::move(name), &FieldTypeOf<M>(), [member](void* owner) -> void* {
+                                        return &(static_cast<T*>(owner)->*member);
+                                    }});
+        return *this;
+    }
+
+    // Adds a field from the list of a derived class D (the component type tables use this).
+    template <typename D>
+    requires std::is_base_of_v<T, D> FieldList& AddDerived(const FieldInfo& f) {
+        fields_.push_back(FieldInfo{f.name, f.type, [at = f.at](void* owner) -> void* {
+                                        return at(static_cast<D*>(static_cast<T*>(owner)));
+                                    }});
+        return *this;
+    }
+
+    // The field inside an owner.
+    static void* In(const FieldInfo& f, T& owner) { return f.In(static_cast<void*>(&owner)); }
+    static const void* In(const FieldInfo& f, const T& owner) {
+        return f.In(static_cast<const void*>(&owner));
     }
 };
 
-// References to scene objects: a path ("/Root/Child" from the file's roots, "Child/Grandchild" below the
-// owner, "." the owner, "../Sibling"), null, or "prefab:name" for the root of a prefab file.
-void ReadObjectReference(const Json& j, ReadContext& ctx, std::function<std::string(SceneObject*)> assign);
-
-template <>
-struct FieldCodec<SceneObject*> {
-    static void Read(SceneObject*& out, const Json& j, ReadContext& ctx) {
-        out = nullptr;
-        ReadObjectReference(j, ctx, [&out](SceneObject* target) {
-            out = target;
-            return std::string();
-        });
-    }
-    static void Copy(SceneObject*& dst, SceneObject* const& src, const CloneMap& map) { dst = map.Remap(src); }
-    static OrderedJson Write(SceneObject* const& v) { return v ? OrderedJson(ObjectPath(v)) : OrderedJson(nullptr); }
-};
+template <Record T>
+const FieldList<T>& RecordFields() {
+    static const FieldList<T> list = [] {
+        FieldList<T> f;
+        T::Fields(f);
+        return f;
+    }();
+    return list;
+}
 
 std::string MissingComponentText(std::string_view typeName);
 // The components of an object, for templates that cannot see the whole scene object.
@@ -287,123 +278,255 @@ T* FindComponentOn(SceneObject* object) {
     return nullptr;
 }
 
-template <typename T>
-    requires std::derived_from<T, Component>
-struct FieldCodec<T*> {
-    static void Read(T*& out, const Json& j, ReadContext& ctx) {
-        out = nullptr;
-        ReadObjectReference(j, ctx, [&out](SceneObject* target) {
-            out = FindComponentOn<T>(target);
-            return out ? std::string() : MissingComponentText(T::StaticTypeName());
-        });
+template <>
+struct FloatGroup<Vec2> {
+    static constexpr std::array<std::string_view, 2> members{"x", "y"};
+    static constexpr int required = 2;
+    static constexpr FloatsStyle style = FloatsStyle::List;
+    static void Get(const Vec2& v, float* out) {
+        out[0] = v.x;
+        out[1] = v.y;
     }
-    static void Copy(T*& dst, T* const& src, const CloneMap& map) { dst = map.Remap(src); }
-    static OrderedJson Write(T* const& v) { return v ? OrderedJson(ComponentPath(v)) : OrderedJson(nullptr); }
+    static void Set(Vec2& v, const float* in) { v = {in[0], in[1]}; }
 };
 
-template <Asset A>
-struct FieldCodec<std::shared_ptr<A>> {
-    static void Read(std::shared_ptr<A>& out, const Json& j, ReadContext& ctx) {
-        if (j.is_null()) {
-            out.reset();
-            return;
-        }
-        if (!j.is_string()) return ctx.Fail("expected a resource path, got " + JsonTypeName(j));
-        std::string error;
-        out = A::LoadAsset(*ctx.resources, j.get<std::string>(), error);
-        if (!out) ctx.Fail(error.empty() ? "no resource \"" + j.get<std::string>() + "\"" : error);
+// A list may leave out z, which then keeps its value.
+template <>
+struct FloatGroup<Vec3> {
+    static constexpr std::array<std::string_view, 3> members{"x", "y", "z"};
+    static constexpr int required = 2;
+    static constexpr FloatsStyle style = FloatsStyle::List;
+    static void Get(const Vec3& v, float* out) {
+        out[0] = v.x;
+        out[1] = v.y;
+        out[2] = v.z;
     }
-    static void Copy(std::shared_ptr<A>& dst, const std::shared_ptr<A>& src, const CloneMap&) { dst = src; }
-    static OrderedJson Write(const std::shared_ptr<A>& v) { return v ? OrderedJson(v->ResourcePath()) : OrderedJson(nullptr); }
+    static void Set(Vec3& v, const float* in) { v = {in[0], in[1], in[2]}; }
 };
 
-// One configured field of an owner type T (a component or a plain record).
-template <typename T>
-struct FieldInfo {
-    std::string name;
-    std::function<void(T&, const Json&, ReadContext&)> read;
-    std::function<void(T&, const T&, const CloneMap&)> copy;
-    std::function<OrderedJson(const T&)> write;
+// "#RRGGBB", "#RRGGBBAA", or [r, g, b] / [r, g, b, a] with channels 0..1; a colour that does not give
+// its alpha is opaque.
+template <>
+struct FloatGroup<Color> {
+    static constexpr std::array<std::string_view, 4> members{"r", "g", "b", "a"};
+    static constexpr int required = 3;
+    static constexpr FloatsStyle style = FloatsStyle::Color;
+    static void Get(const Color& c, float* out) {
+        out[0] = c.r;
+        out[1] = c.g;
+        out[2] = c.b;
+        out[3] = c.a;
+    }
+    static void Set(Color& c, const float* in) { c = {in[0], in[1], in[2], in[3]}; }
 };
 
-template <typename T>
-class FieldList {
-public:
-    template <typename M, typename C>
-        requires std::is_base_of_v<C, T>
-    FieldList& Add(std::string name, M C::*member) {
-        fields_.push_back(FieldInfo<T>{
-            std::move(name),
-            [member](T& owner, const Json& j, ReadContext& ctx) { FieldCodec<M>::Read(owner.*member, j, ctx); },
-            [member](T& dst, const T& src, const CloneMap& map) {
-                FieldCodec<M>::Copy(dst.*member, src.*member, map);
-            },
-            [member](const T& owner) { return FieldCodec<M>::Write(owner.*member); }});
-        return *this;
+template <>
+struct FloatGroup<Rect> {
+    static constexpr std::array<std::string_view, 4> members{"x", "y", "w", "h"};
+    static constexpr int required = 4;
+    static constexpr FloatsStyle style = FloatsStyle::List;
+    static void Get(const Rect& r, float* out) {
+        out[0] = r.x;
+        out[1] = r.y;
+        out[2] = r.width;
+        out[3] = r.height;
     }
-
-    // Adds a field of a derived class to a list over its base (the component type tables use this).
-    template <typename D>
-        requires std::is_base_of_v<T, D>
-    FieldList& AddDerived(const FieldInfo<D>& f) {
-        fields_.push_back(FieldInfo<T>{
-            f.name, [r = f.read](T& o, const Json& j, ReadContext& c) { r(static_cast<D&>(o), j, c); },
-            [c = f.copy](T& d, const T& s, const CloneMap& m) { c(static_cast<D&>(d), static_cast<const D&>(s), m); },
-            [w = f.write](const T& o) { return w(static_cast<const D&>(o)); }});
-        return *this;
-    }
-
-    const std::vector<FieldInfo<T>>& Items() const { return fields_; }
-    const FieldInfo<T>* Find(std::string_view name) const {
-        for (const auto& f : fields_)
-            if (f.name == name) return &f;
-        return nullptr;
-    }
-
-private:
-    std::vector<FieldInfo<T>> fields_;
+    static void Set(Rect& r, const float* in) { r = {in[0], in[1], in[2], in[3]}; }
 };
 
-template <Record T>
-const FieldList<T>& RecordFields() {
-    static const FieldList<T> list = [] {
-        FieldList<T> f;
-        T::Fields(f);
-        return f;
-    }();
-    return list;
+std::optional<Color> ParseHexColor(std::string_view text);
+std::string ColorToHexText(const Color& c);
+
+namespace FieldTypes {
+
+using CopyFunction = void (*)(void* dst, const void* src, const CloneMap& map);
+
+inline FieldType Of(FieldKind kind, CopyFunction copy) {
+    FieldType t;
+    t.kind = kind;
+    t.copy = copy;
+    return t;
 }
 
-// Reads the members of a record from a JSON object. Unknown members are an error; members left out keep
-// their defaults.
-template <Record T>
-void ReadRecord(T& out, const Json& j, ReadContext& ctx) {
-    if (!j.is_object()) return ctx.Fail("expected an object, got " + JsonTypeName(j));
-    const auto& fields = RecordFields<T>();
-    std::string field = ctx.field;
-    for (auto it = j.begin(); it != j.end() && !ctx.Failed(); ++it) {
-        ctx.field = field.empty() ? it.key() : field + "." + it.key();
-        const auto* info = fields.Find(it.key());
-        if (!info) return ctx.Fail("unknown field");
-        info->read(out, it.value(), ctx);
-    }
-    if (!ctx.Failed()) ctx.field = field;
+template <typename T>
+void Assign(void* dst, const void* src, const CloneMap&) {
+    *static_cast<T*>(dst) = *static_cast<const T*>(src);
 }
 
-template <Record T>
-OrderedJson WriteRecord(const T& value) {
-    OrderedJson out = OrderedJson::object();
-    for (const auto& f : RecordFields<T>().Items()) out[f.name] = f.write(value);
-    return out;
+template <typename T>
+T& As(void* value) {
+    return *static_cast<T*>(value);
+}
+template <typename T>
+const T& As(const void* value) {
+    return *static_cast<const T*>(value);
 }
 
-template <Record T>
-struct FieldCodec<T> {
-    static void Read(T& out, const Json& j, ReadContext& ctx) { ReadRecord(out, j, ctx); }
-    static void Copy(T& dst, const T& src, const CloneMap& map) {
-        for (const auto& f : RecordFields<T>().Items()) f.copy(dst, src, map);
-    }
-    static OrderedJson Write(const T& v) { return OrderedJson(WriteRecord(v)); }
+template <typename T>
+struct IsVector : std::false_type {};
+template <typename E>
+struct IsVector<std::vector<E>> : std::true_type {
+    using Element = E;
 };
+
+template <typename T>
+struct IsShared : std::false_type {};
+template <typename A>
+struct IsShared<std::shared_ptr<A>> : std::true_type {
+    using Element = A;
+};
+
+template <typename T>
+FieldType Integer() {
+    static_assert(sizeof(T) < sizeof(long long) || std::is_signed_v<T>, "integer fields fit in a long long");
+    FieldType t = Of(FieldKind::Integer, &Assign<T>);
+    t.integer = {static_cast<long long>(std::numeric_limits<T>::min()),
+                 static_cast<long long>(std::numeric_limits<T>::max()),
+                 [](const void* v) { return static_cast<long long>(As<T>(v)); },
+                 [](void* v, long long x) { As<T>(v) = static_cast<T>(x); }};
+    return t;
+}
+
+template <typename T>
+FieldType Real() {
+    FieldType t = Of(FieldKind::Real, &Assign<T>);
+    t.real = {static_cast<double>(std::numeric_limits<T>::max()),
+              [](const void* v) { return static_cast<double>(As<T>(v)); },
+              [](void* v, double x) { As<T>(v) = static_cast<T>(x); }};
+    return t;
+}
+
+template <typename T>
+FieldType Floats() {
+    using G = FloatGroup<T>;
+    FieldType t = Of(FieldKind::Floats, &Assign<T>);
+    t.floats = {G::members, G::required, G::style, [](const void* v, float* out) { G::Get(As<T>(v), out); },
+                [](void* v, const float* in) { G::Set(As<T>(v), in); }};
+    return t;
+}
+
+template <typename E>
+FieldType Enum() {
+    FieldType t = Of(FieldKind::Enum, &Assign<E>);
+    t.enumeration = {EnumNames<E>::names, [](const void* v) { return static_cast<std::size_t>(As<E>(v)); },
+                     [](void* v, std::size_t i) { As<E>(v) = static_cast<E>(i); }};
+    return t;
+}
+
+inline FieldType ObjectReference() {
+    FieldType t = Of(FieldKind::Reference, nullptr);
+    t.copy = [](void* dst, const void* src, const CloneMap& map) {
+        As<SceneObject*>(dst) = map.Remap(As<SceneObject*>(src));
+    };
+    t.reference = {[](void* v, SceneObject* target) {
+                       As<SceneObject*>(v) = target;
+                       return std::string();
+                   },
+                   [](void* v) { As<SceneObject*>(v) = nullptr; },
+                   [](const void* v) {
+                       SceneObject* o = As<SceneObject*>(v);
+                       return o ? ObjectPath(o) : std::string();
+                   }};
+    return t;
+}
+
+template <typename C>
+FieldType ComponentReference() {
+    FieldType t = Of(FieldKind::Reference, nullptr);
+    t.copy = [](void* dst, const void* src, const CloneMap& map) { As<C*>(dst) = map.Remap(As<C*>(src)); };
+    t.reference = {[](void* v, SceneObject* target) {
+                       As<C*>(v) = FindComponentOn<C>(target);
+                       return As<C*>(v) ? std::string() : MissingComponentText(C::StaticTypeName());
+                   },
+                   [](void* v) { As<C*>(v) = nullptr; },
+                   [](const void* v) {
+                       C* c = As<C*>(v);
+                       return c ? ComponentPath(c) : std::string();
+                   }};
+    return t;
+}
+
+template <typename A>
+FieldType AssetReference() {
+    using P = std::shared_ptr<A>;
+    FieldType t = Of(FieldKind::Asset, &Assign<P>);
+    t.asset = {[](void* v, Resources& r, const std::string& path, std::string& error) {
+                   As<P>(v) = A::LoadAsset(r, path, error);
+                   return As<P>(v) != nullptr;
+               },
+               [](void* v) { As<P>(v).reset(); },
+               [](const void* v) {
+                   const P& p = As<P>(v);
+                   return p ? std::string(p->ResourcePath()) : std::string();
+               }};
+    return t;
+}
+
+template <typename E>
+FieldType List() {
+    using L = std::vector<E>;
+    FieldType t = Of(FieldKind::List, nullptr);
+    t.copy = [](void* dst, const void* src, const CloneMap& map) {
+        L& d = As<L>(dst);
+        const L& s = As<L>(src);
+        d.resize(s.size());
+        for (std::size_t i = 0; i < s.size(); ++i) FieldTypeOf<E>().copy(&d[i], &s[i], map);
+    };
+    t.list = {&FieldTypeOf<E>, [](const void* v) { return As<L>(v).size(); },
+              [](void* v, std::size_t n) { As<L>(v).resize(n); },
+              [](void* v, std::size_t i) -> void* { return &As<L>(v)[i]; }};
+    return t;
+}
+
+template <typename R>
+FieldType RecordOf() {
+    FieldType t = Of(FieldKind::Record, nullptr);
+    t.copy = [](void* dst, const void* src, const CloneMap& map) {
+        RecordFields<R>().CopyAll(dst, src, map);
+    };
+    t.record = {[]() -> const FieldTable& { return RecordFields<R>(); }};
+    return t;
+}
+
+template <typename T>
+inline constexpr bool Unsupported = false;
+
+template <typename T>
+FieldType Make() {
+    if constexpr (std::is_same_v<T, bool>) {
+        return Of(FieldKind::Bool, &Assign<bool>);
+    } else if constexpr (NamedEnum<T>) {
+        return Enum<T>();
+    } else if constexpr (std::is_integral_v<T>) {
+        return Integer<T>();
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return Real<T>();
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return Of(FieldKind::Text, &Assign<std::string>);
+    } else if constexpr (FloatGroupValue<T>) {
+        return Floats<T>();
+    } else if constexpr (std::is_same_v<T, SceneObject*>) {
+        return ObjectReference();
+    } else if constexpr (std::is_pointer_v<T> && std::derived_from<std::remove_pointer_t<T>, Component>) {
+        return ComponentReference<std::remove_pointer_t<T>>();
+    } else if constexpr (IsVector<T>::value) {
+        return List<typename IsVector<T>::Element>();
+    } else if constexpr (IsShared<T>::value) {
+        static_assert(Asset<typename IsShared<T>::Element>, "shared fields hold assets loaded by path");
+        return AssetReference<typename IsShared<T>::Element>();
+    } else if constexpr (Record<T>) {
+        return RecordOf<T>();
+    } else {
+        static_assert(Unsupported<T>, "no field type for this C++ type");
+    }
+}
+
+}  // namespace FieldTypes
+
+template <typename T>
+const FieldType& FieldTypeOf() {
+    static const FieldType type = FieldTypes::Make<T>();
+    return type;
+}
 
 }  // namespace Platform

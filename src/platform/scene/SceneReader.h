@@ -33,13 +33,6 @@ public:
     std::unique_ptr<SceneObject> ReadPrefab(const std::string& file, std::string_view text, LoadError& error);
 
 private:
-    std::unique_ptr<SceneObject> ReadObject(const Json& j, const std::string& parentPath, ReadContext& ctx);
-    void ReadTransform(SceneObject& object, const Json& j, ReadContext& ctx);
-    void ReadComponents(SceneObject& object, const Json& list, ReadContext& ctx);
-    void ReadComponent(SceneObject& object, const Json& j, ReadContext& ctx);
-    void ResolveReferences(const std::vector<SceneObject*>& roots, ReadContext& ctx);
-    std::optional<Json> Parse(const std::string& file, std::string_view text, ReadContext& ctx);
-
     Resources& resources_;
     const ComponentRegistry& registry_;
 };

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/scene/Fields.h"
+
+// Reading and writing configured fields as JSON, for the scene reader and the records' conversion.
+// Only the reading and writing code includes this (it brings the JSON library); everything else sees
+// the fields through Fields.h.
+
+namespace Platform {
+
+using Json = nlohmann::json;
+using OrderedJson = nlohmann::ordered_json;
+
+// "a list", "a text \"fast\"", "a number 2" and the like, for messages.
+std::string JsonTypeName(const Json& j);
+
+// Reads one value of the described type; on a bad value `ctx` fails and the value may be half read.
+void ReadValue(const FieldType& type, void* value, const Json& j, ReadContext& ctx);
+OrderedJson WriteValue(const FieldType& type, const void* value);
+
+template <typename T>
+void ReadValueOf(T& value, const Json& j, ReadContext& ctx) {
+    ReadValue(FieldTypeOf<T>(), &value, j, ctx);
+}
+template <typename T>
+OrderedJson WriteValueOf(const T& value) {
+    return WriteValue(FieldTypeOf<T>(), &value);
+}
+
+// Reads the members of a record from a JSON object. Unknown members are an error; members left out keep
+// their defaults.
+void ReadRecord(const FieldTable& fields, void* record, const Json& j, ReadContext& ctx);
+OrderedJson WriteRecord(const FieldTable& fields, const void* record);
+
+template <Record T>
+void ReadRecord(T& out, const Json& j, ReadContext& ctx) {
+    ReadRecord(RecordFields<T>(), &out, j, ctx);
+}
+template <Record T>
+OrderedJson WriteRecord(const T& value) {
+    return WriteRecord(RecordFields<T>(), &value);
+}
+
+}  // namespace Platform
