@@ -14,8 +14,8 @@
 
 #include "app/GameLaunch.h"
 #include "app/RegisterAll.h"
-#include "platform/app/Runtime.h"
 #include "platform/app/SdlBackend.h"
+#include "platform/scene/Runtime.h"
 
 namespace {
 
