@@ -14,7 +14,7 @@
 
 #include "app/GameLaunch.h"
 #include "app/RegisterAll.h"
-#include "platform/app/Runtime.h"
+#include "platform/scene/Runtime.h"
 #include "platform/app/SdlBackend.h"
 
 namespace {
