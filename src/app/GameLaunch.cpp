@@ -9,7 +9,6 @@
 #include "platform/app/SdlPointerInput.h"
 #include "platform/app/UrlOpener.h"
 #include "platform/audio/AudioBackend.h"
-#include "platform/core/Log.h"
 #include "platform/events/EventSystem.h"
 #include "platform/scene/Runtime.h"
 
@@ -26,6 +25,13 @@ const char* DisplayModeName(DisplayMode mode) {
     }
     return "";
 }
+
+namespace {
+
+// The prefab of the engine with every system the game uses.
+constexpr const char* EnginePrefab = "Engine";
+
+}  // namespace
 
 GameLaunch::GameLaunch() = default;
 GameLaunch::~GameLaunch() = default;
@@ -67,13 +73,20 @@ int GameLaunch::Open(const AppOptions& options, std::ostream& err) {
         runtime.AddModule(std::make_unique<Platform::RecordingUrlOpener>());
     }
 
+    // The engine and its systems come before the first scene, whichever it is, so that a scene opened
+    // directly runs as it does when reached through the intro.
+    std::string error;
+    auto engine = runtime.Assets().Prefab(EnginePrefab, error);
+    if (!engine) {
+        err << "pizza: cannot create the engine: " << error << "\n";
+        return 2;
+    }
+    runtime.CloneUnder(*engine);
+
     std::string scene = options.scene.empty() ? DefaultScene() : options.scene;
     // The reason goes out once, in the program's own words, rather than also through the error log.
-    Platform::Log::SetQuiet(true);
-    bool loaded = runtime.LoadSceneNow(scene);
-    Platform::Log::SetQuiet(false);
-    if (!loaded) {
-        err << "pizza: cannot start scene \"" << scene << "\": " << runtime.LastLoadError() << "\n";
+    if (!runtime.LoadSceneNow(scene, error)) {
+        err << "pizza: cannot start scene \"" << scene << "\": " << error << "\n";
         return 2;
     }
     return 0;

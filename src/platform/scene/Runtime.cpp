@@ -285,12 +285,17 @@ bool Runtime::ReplaceScene(const std::string& name, std::string& error) {
 
 bool Runtime::LoadSceneNow(const std::string& name) {
     std::string error;
+    if (LoadSceneNow(name, error)) return true;
+    Log::Error(error);
+    return false;
+}
+
+bool Runtime::LoadSceneNow(const std::string& name, std::string& error) {
     if (ReplaceScene(name, error)) {
         lastLoadError_.clear();
         return true;
     }
     lastLoadError_ = error;
-    Log::Error(error);
     return false;
 }
 

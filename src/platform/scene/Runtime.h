@@ -87,6 +87,9 @@ public:
 
     // --- scenes (files scenes/<name>.json among the resources)
     bool LoadSceneNow(const std::string& name);
+    // The same, with the reason for a failure given to the caller (and kept in LastLoadError) instead of
+    // the error log, for callers that report it in their own words.
+    bool LoadSceneNow(const std::string& name, std::string& error);
     void LoadScene(const std::string& name);
     std::shared_ptr<SceneLoadOperation> LoadSceneInBackground(const std::string& name);
     const Scene& ActiveScene() const { return activeScene_; }
