@@ -1,5 +1,9 @@
 #include "food/FoodComponents.h"
 
+#include "food/KivFoodGameController.h"
+#include "food/KivFoodGameDraggable.h"
+#include "food/KivFoodGameObjectBase.h"
+#include "food/KivFoodGamePageBase.h"
 #include "food/KivFoodSystem.h"
 #include "services/ServicesComponents.h"
 
@@ -9,6 +13,10 @@ void RegisterFoodComponents(Platform::ComponentRegistry& registry) {
     // The layers this one stands on first, so one call registers every type its scenes can use.
     Kiv::RegisterServicesComponents(registry);
     registry.Add<KivFoodSystem>();
+    registry.Add<KivFoodGameController>();
+    registry.Add<KivFoodGamePageBase>();
+    registry.Add<KivFoodGameObjectBase>();
+    registry.Add<KivFoodGameDraggable>();
 }
 
 }  // namespace Kiv::Food
