@@ -2,6 +2,7 @@
 
 #include "audio/AudioComponents.h"
 #include "input/InputComponents.h"
+#include "ui/KivHudScrollGroup.h"
 #include "ui/KivLocaleText.h"
 #include "ui/ZLocale.h"
 #include "ui/ZLocaleSystem.h"
@@ -15,6 +16,7 @@ void RegisterUiComponents(Platform::ComponentRegistry& registry) {
     registry.Add<ZLocale>();
     registry.Add<ZLocaleSystem>();
     registry.Add<Kiv::KivLocaleText>();
+    registry.Add<Kiv::KivHudScrollGroup>();
 }
 
 }  // namespace Zorvel
