@@ -12,11 +12,9 @@ Platform::SpriteRenderer* KivHudScrollItemBase::BoundRenderer() const {
 
 void KivHudScrollItemBase::InitItem(KivHudScrollSnap*) {
     _initScale = GetTransform().LocalScale().x;
-    if (!BoundRenderer() && !_reportedNoBounds) {
-        _reportedNoBounds = true;
-        Platform::Log::Error("strip item " + Object().Path() +
-                             ": no sprite renderer to measure it by; it cannot be pressed");
-    }
+    if (!BoundRenderer())
+        Platform::Log::ErrorOnce("strip item " + Object().Path() +
+                                 ": no sprite renderer to measure it by; it cannot be pressed");
 }
 
 bool KivHudScrollItemBase::OnPointerDown(Platform::Vec2 worldPos) {

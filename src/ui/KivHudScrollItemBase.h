@@ -41,9 +41,6 @@ class KivHudScrollItemBase : public Platform::Component {
 protected:
     bool _isFocus = false;
     float _initScale = 1;
-
-private:
-    bool _reportedNoBounds = false;
 };
 
 }  // namespace Kiv

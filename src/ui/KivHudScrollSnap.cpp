@@ -39,10 +39,7 @@ void KivHudScrollSnap::Init(bool initGroup) {
     }
     bool anyItem = std::any_of(_groups.begin(), _groups.end(),
                                [](const KivHudScrollGroup* g) { return !g->Items().empty(); });
-    if (!anyItem && !_reportedNoItems) {
-        _reportedNoItems = true;
-        Platform::Log::Error("strip " + Object().Path() + ": no items to choose from");
-    }
+    if (!anyItem) Platform::Log::ErrorOnce("strip " + Object().Path() + ": no items to choose from");
     Refresh();
 }
 
@@ -51,12 +48,9 @@ void KivHudScrollSnap::Refresh() {
     if (!boundRenderer) {
         // Without a measure the groups keep the places the scene gave them, and the snaps keep their
         // spacing: each group glides by the distance between the groups along the axis.
-        if (!_reportedNoBounds) {
-            _reportedNoBounds = true;
-            Platform::Log::Error(
-                "strip " + Object().Path() +
-                ": no boundRenderer to measure the groups by; they keep the scene's spacing");
-        }
+        Platform::Log::ErrorOnce(
+            "strip " + Object().Path() +
+            ": no boundRenderer to measure the groups by; they keep the scene's spacing");
         _size = 0;
         for (KivHudScrollGroup* group : _groups)
             _restPositions.push_back(group->GetTransform().LocalPosition());

@@ -114,8 +114,6 @@ private:
     bool _isDragging = false;
     bool _isGroupOverrideDrag = false;
     std::optional<int> _pointerId;
-    bool _reportedNoBounds = false;
-    bool _reportedNoItems = false;
 };
 
 }  // namespace Kiv
