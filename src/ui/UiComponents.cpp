@@ -2,6 +2,7 @@
 
 #include "audio/AudioComponents.h"
 #include "input/InputComponents.h"
+#include "ui/KivHudScrollGroup.h"
 #include "ui/KivHudTutorFinger.h"
 #include "ui/KivLocaleText.h"
 #include "ui/ZLocale.h"
@@ -17,6 +18,7 @@ void RegisterUiComponents(Platform::ComponentRegistry& registry) {
     registry.Add<ZLocaleSystem>();
     registry.Add<Kiv::KivLocaleText>();
     registry.Add<Kiv::KivHudTutorFinger>();
+    registry.Add<Kiv::KivHudScrollGroup>();
 }
 
 }  // namespace Zorvel

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/ZEngine.h"
 #include "platform/math/Vec.h"
@@ -14,11 +15,16 @@ class SceneObject;
 class SdlBackend;
 }  // namespace Platform
 
+namespace Kiv {
+class KivHudScrollSnap;
+}
+
 namespace PizzaApp::Autoplay {
 
 // What a script sees of one launch of the app: its world, its engine and systems, and a finger. Taps
-// go through the event system's injected input, the same path a finger on the screen takes, at the
-// screen point of the object found in the scene.
+// and drags go through the event system's injected input, the same path a finger on the screen takes,
+// at the screen point of the object found in the scene. A drag puts the finger down, moves it along its
+// path a little every frame for as long as the drag lasts, and lifts it at the path's end.
 class Session {
 public:
     Session(Platform::Runtime& world, Platform::EventSystem& events, Platform::SdlBackend* backend);
@@ -45,7 +51,27 @@ public:
     // Puts a finger down on the object; it is lifted on the next frame. Empty on success, else why the
     // object cannot be tapped (not shown, off the screen, covered by something else).
     std::string Tap(const Platform::SceneObject& object);
-    // Called by the player after each frame: lifts a finger put down in the frame before.
+
+    // Puts a finger down on the object and moves it through the world points `path` (reached evenly
+    // over `seconds` of game time), then lifts it at the last point. Empty on success, else why not.
+    std::string Drag(const Platform::SceneObject& object, const std::vector<Platform::Vec2>& path,
+                     float seconds);
+    // The same from a point of the world instead of an object (nothing has to be there).
+    std::string DragFrom(Platform::Vec2 worldStart, const std::vector<Platform::Vec2>& path, float seconds);
+    // Holds the object and stirs: from the press the finger goes onto the circle of `radius` around
+    // `centre` and runs round it `turns` times, counter-clockwise, for `seconds`.
+    std::string Stir(const Platform::SceneObject& object, Platform::Vec2 centre, float radius, float turns,
+                     float seconds);
+    // Holds the object and rubs it to and fro: to `from`, then `strokes` times over to `to` and back to
+    // `from` (each way one stroke), for `seconds`.
+    std::string Rub(const Platform::SceneObject& object, Platform::Vec2 from, Platform::Vec2 to, int strokes,
+                    float seconds);
+    // Swipes the strip so that it brings the next group (towards > 0) or the previous one into view: a
+    // drag from the strip's middle along its axis, past its drag threshold and its snap threshold.
+    std::string Swipe(const Kiv::KivHudScrollSnap& strip, int towards);
+
+    // Called by the player after each frame: moves a dragging finger on, lifts a finger whose tap or
+    // drag is over.
     void AfterFrame();
     bool FingerDown() const { return fingerDown_; }
 
@@ -58,13 +84,25 @@ public:
     void StartStep() { stepTime_ = 0; }
     void AddTime(float dt) { stepTime_ += dt; }
 
+    // Where a world point is on the screen through the main camera; none without a camera.
+    std::optional<Platform::Vec2> ScreenPointOfWorld(Platform::Vec2 world) const;
+
 private:
+    // Empty when a finger may go down at `at` on the object (or anywhere, without one), else why not.
+    std::string CheckReachable(const Platform::SceneObject* object, std::optional<Platform::Vec2> at) const;
+    std::string StartDrag(Platform::Vec2 screenStart, const std::vector<Platform::Vec2>& path, float seconds);
+    Platform::Vec2 PathPoint(float t) const;
+
     Platform::Runtime& world_;
     Platform::EventSystem& events_;
     Platform::SdlBackend* backend_;
     bool fingerDown_ = false;
     bool liftNext_ = false;
     Platform::Vec2 fingerAt_{};
+    // The drag under way: screen points reached evenly over dragSeconds_.
+    std::vector<Platform::Vec2> dragPath_;
+    float dragSeconds_ = 0;
+    float dragTime_ = 0;
     float stepTime_ = 0;
     std::string note_;
 };
