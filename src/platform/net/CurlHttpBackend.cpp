@@ -131,7 +131,8 @@ void CurlHttpBackend::Finish(Transfer& transfer, int result) {
     if (transfer.overLimit || result == CURLE_FILESIZE_EXCEEDED) {
         error = request->OverLimitText();
     } else if (result != CURLE_OK) {
-        error = transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(static_cast<CURLcode>(result));
+        error =
+            transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(static_cast<CURLcode>(result));
     }
     request->Complete(code, std::move(error));
 }

@@ -24,8 +24,9 @@ struct MemoryWriter {
     static Sint64 Size(SDL_RWops* rw) { return static_cast<Sint64>(Of(rw).bytes.size()); }
     static Sint64 Seek(SDL_RWops* rw, Sint64 offset, int whence) {
         MemoryWriter& w = Of(rw);
-        Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? static_cast<Sint64>(w.at)
-                                                                        : static_cast<Sint64>(w.bytes.size());
+        Sint64 base = whence == RW_SEEK_SET   ? 0
+                      : whence == RW_SEEK_CUR ? static_cast<Sint64>(w.at)
+                                              : static_cast<Sint64>(w.bytes.size());
         Sint64 to = base + offset;
         if (to < 0) return SDL_SetError("seek before the start");
         w.at = static_cast<std::size_t>(to);
@@ -109,7 +110,8 @@ std::shared_ptr<Texture> PictureCodec::Decode(const std::string& bytes, std::str
 
 bool PictureCodec::EncodePng(const Texture& picture, std::vector<std::uint8_t>& out, std::string& error) {
     // The stream is freed by the save itself.
-    return Encode(picture, out, error, [](SDL_Surface* s, SDL_RWops* rw) { return IMG_SavePNG_RW(s, rw, 1); });
+    return Encode(picture, out, error,
+                  [](SDL_Surface* s, SDL_RWops* rw) { return IMG_SavePNG_RW(s, rw, 1); });
 }
 
 bool PictureCodec::EncodeJpeg(const Texture& picture, std::vector<std::uint8_t>& out, std::string& error,
@@ -119,8 +121,8 @@ bool PictureCodec::EncodeJpeg(const Texture& picture, std::vector<std::uint8_t>&
 }
 
 bool PictureCodec::LooksLikePicture(const std::string& bytes) {
-    static constexpr std::array<std::string_view, 5> signatures{
-        std::string_view("\x89PNG\r\n\x1a\n", 8), "\xFF\xD8\xFF", "GIF8", "BM", "RIFF"};
+    static constexpr std::array<std::string_view, 5> signatures{std::string_view("\x89PNG\r\n\x1a\n", 8),
+                                                                "\xFF\xD8\xFF", "GIF8", "BM", "RIFF"};
     return std::any_of(signatures.begin(), signatures.end(),
                        [&bytes](std::string_view s) { return StartsWith(bytes, s); });
 }

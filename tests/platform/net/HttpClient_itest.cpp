@@ -72,7 +72,8 @@ TEST(HttpClient, AnswersComeBackWithTheirStatusAndBodyOrAsNetworkErrors) {
             EXPECT_EQ(request->Body(), c.body) << c.path;
         }
         EXPECT_LE(request->Body().size(), SmallLimit) << c.path;
-        EXPECT_NE(request->Error().find(c.errorPart), std::string::npos) << c.path << ": " << request->Error();
+        EXPECT_NE(request->Error().find(c.errorPart), std::string::npos)
+            << c.path << ": " << request->Error();
     }
     EXPECT_EQ(client.Backend().RunningCount(), 0u);
 }
@@ -85,8 +86,9 @@ TEST(HttpClient, OnlyHttpAddressesAreFetchedAndAClosedPortIsANetworkError) {
         TestSupport::TestHttpServer gone(Answer);
         closedPort = gone.Port();
     }
-    for (std::string url : {std::string("file:///etc/hostname"), std::string("ftp://127.0.0.1/x"),
-                            "http://127.0.0.1:" + std::to_string(closedPort) + "/ok", std::string("not an address")}) {
+    for (std::string url :
+         {std::string("file:///etc/hostname"), std::string("ftp://127.0.0.1/x"),
+          "http://127.0.0.1:" + std::to_string(closedPort) + "/ok", std::string("not an address")}) {
         auto request = client.Get(url);
         ASSERT_TRUE(FramesUntilDone(world, client, *request)) << url;
         EXPECT_TRUE(request->IsNetworkError()) << url;

@@ -17,8 +17,9 @@ Texture Quarters() {
     Texture t(8, 6);
     for (int y = 0; y < 6; ++y)
         for (int x = 0; x < 8; ++x)
-            t.SetPixel(x, y, x < 4 ? (y < 3 ? Color{1, 0, 0, 1} : Color{0, 1, 0, 1})
-                                   : (y < 3 ? Color{0, 0, 1, 1} : Color{1, 1, 0, 1}));
+            t.SetPixel(x, y,
+                       x < 4 ? (y < 3 ? Color{1, 0, 0, 1} : Color{0, 1, 0, 1})
+                             : (y < 3 ? Color{0, 0, 1, 1} : Color{1, 1, 0, 1}));
     return t;
 }
 
