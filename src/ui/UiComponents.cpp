@@ -2,9 +2,21 @@
 
 #include "audio/AudioComponents.h"
 #include "input/InputComponents.h"
+#include "ui/KivHudBullet.h"
+#include "ui/KivHudBulletContainer.h"
+#include "ui/KivHudCarousel.h"
+#include "ui/KivHudPressToTap.h"
+#include "ui/KivHudPressToTapUI.h"
+#include "ui/KivHudProgress.h"
+#include "ui/KivHudProgressContainer.h"
 #include "ui/KivLocaleText.h"
+#include "ui/KivScreenBase.h"
+#include "ui/KivUIPopConfirm.h"
+#include "ui/ZAlertSystem.h"
 #include "ui/ZLocale.h"
 #include "ui/ZLocaleSystem.h"
+#include "ui/ZScreen.h"
+#include "ui/ZScreenManager.h"
 
 namespace Zorvel {
 
@@ -15,6 +27,18 @@ void RegisterUiComponents(Platform::ComponentRegistry& registry) {
     registry.Add<ZLocale>();
     registry.Add<ZLocaleSystem>();
     registry.Add<Kiv::KivLocaleText>();
+    registry.Add<UI::ZScreen>();
+    registry.Add<UI::ZScreenManager>();
+    registry.Add<Kiv::KivScreenBase>();
+    registry.Add<UI::ZAlertSystem>();
+    registry.Add<Kiv::KivUIPopConfirm>();
+    registry.Add<Kiv::KivHudPressToTap>();
+    registry.Add<Kiv::KivHudPressToTapUI>();
+    registry.Add<Kiv::KivHudProgress>();
+    registry.Add<Kiv::KivHudProgressContainer>();
+    registry.Add<Kiv::KivHudBullet>();
+    registry.Add<Kiv::KivHudBulletContainer>();
+    registry.Add<Kiv::KivHudCarousel>();
 }
 
 }  // namespace Zorvel
