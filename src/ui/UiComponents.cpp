@@ -2,11 +2,23 @@
 
 #include "audio/AudioComponents.h"
 #include "input/InputComponents.h"
+#include "ui/KivHudBullet.h"
+#include "ui/KivHudBulletContainer.h"
+#include "ui/KivHudCarousel.h"
+#include "ui/KivHudPressToTap.h"
+#include "ui/KivHudPressToTapUI.h"
+#include "ui/KivHudProgress.h"
+#include "ui/KivHudProgressContainer.h"
 #include "ui/KivHudScrollGroup.h"
 #include "ui/KivHudTutorFinger.h"
 #include "ui/KivLocaleText.h"
+#include "ui/KivScreenBase.h"
+#include "ui/KivUIPopConfirm.h"
+#include "ui/ZAlertSystem.h"
 #include "ui/ZLocale.h"
 #include "ui/ZLocaleSystem.h"
+#include "ui/ZScreen.h"
+#include "ui/ZScreenManager.h"
 
 namespace Zorvel {
 
@@ -19,6 +31,18 @@ void RegisterUiComponents(Platform::ComponentRegistry& registry) {
     registry.Add<Kiv::KivLocaleText>();
     registry.Add<Kiv::KivHudTutorFinger>();
     registry.Add<Kiv::KivHudScrollGroup>();
+    registry.Add<UI::ZScreen>();
+    registry.Add<UI::ZScreenManager>();
+    registry.Add<Kiv::KivScreenBase>();
+    registry.Add<UI::ZAlertSystem>();
+    registry.Add<Kiv::KivUIPopConfirm>();
+    registry.Add<Kiv::KivHudPressToTap>();
+    registry.Add<Kiv::KivHudPressToTapUI>();
+    registry.Add<Kiv::KivHudProgress>();
+    registry.Add<Kiv::KivHudProgressContainer>();
+    registry.Add<Kiv::KivHudBullet>();
+    registry.Add<Kiv::KivHudBulletContainer>();
+    registry.Add<Kiv::KivHudCarousel>();
 }
 
 }  // namespace Zorvel

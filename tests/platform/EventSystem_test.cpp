@@ -21,6 +21,15 @@ namespace {
 
 class EventSystemTest : public ::testing::Test, public PointerScene {};
 
+// Notes when the pointer that pressed its object moves off it.
+class ExitRecorder : public Component, public IPointerExitHandler {
+    PLATFORM_COMPONENT(ExitRecorder, Component)
+    std::string label;
+    void OnPointerExit(const PointerEventData&) override {
+        TestSupport::PointerRecorder::Journal().push_back(label + ":exit");
+    }
+};
+
 TEST_F(EventSystemTest, PressDragAndReleaseAllReachThePressedObjectWhereverThePointerGoes) {
     Record(Box("a", {0, 0}), "a");
     Record(Box("b", {5, 0}), "b");
@@ -87,6 +96,25 @@ TEST_F(EventSystemTest, AClickNeedsPressAndReleaseOverTheSameObject) {
         Release(0, c.releaseAt);
         EXPECT_EQ(TakeJournal(), c.expected) << c.name;
     }
+}
+
+TEST_F(EventSystemTest, ThePressedObjectHearsEachTimeThePointerMovesOffIt) {
+    SceneObject& a = Box("a", {0, 0}, {4, 4});
+    Record(a, "a");
+    a.AddComponent<ExitRecorder>().label = "a";
+    Box("knob", {1, 0}, {1, 1}, 1, &a);  // a child of "a", drawn over it
+    Record(Box("b", {6, 0}), "b");
+
+    Press(0, {0, 0});
+    Move(0, {1, 0});   // onto its own child: still over it
+    Move(0, {6, 0});   // onto "b": off
+    Move(0, {8, 0});   // over nothing: still off
+    Move(0, {0, 0});   // back
+    Move(0, {-6, 0});  // off again
+    Release(0, {-6, 0});
+
+    EXPECT_EQ(TakeJournal(), (Journal{"a:down", "a:begin", "a:drag", "a:exit", "a:drag", "a:drag", "a:drag",
+                                      "a:exit", "a:drag", "a:up", "a:end"}));
 }
 
 TEST_F(EventSystemTest, ADragBeginsOnlyPastTheThresholdScaledByDotsPerInch) {

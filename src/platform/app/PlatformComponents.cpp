@@ -16,6 +16,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RowLayout.h"
 #include "platform/ui/Text.h"
 
 namespace Platform {
@@ -31,6 +32,7 @@ void RegisterPlatformComponents(ComponentRegistry& registry) {
     registry.Add<CanvasGroup>();
     registry.Add<Image>();
     registry.Add<Text>();
+    registry.Add<RowLayout>();
     registry.Add<BoxCollider2D>();
     registry.Add<CircleCollider2D>();
     registry.Add<EventTrigger>();

@@ -25,6 +25,12 @@ bool HasAnyHandler(SceneObject* from) {
     return ((HandlerObject<H>(from) != nullptr) || ...);
 }
 
+bool IsSameOrBelow(const SceneObject* object, const SceneObject* ancestor) {
+    for (const SceneObject* o = object; o; o = o->Parent())
+        if (o == ancestor) return true;
+    return false;
+}
+
 }  // namespace
 
 EventSystem::EventSystem(Runtime& runtime) : runtime_(runtime), raycaster_(runtime) {
@@ -186,6 +192,9 @@ void EventSystem::Move(int pointerId, Vec2 position) {
     p->data.position = position;
     SceneObject* pressed = p->data.pressedObject;
     if (!pressed) return;
+    if (!CheckExit(*p)) return;
+    p = Find(pointerId);
+    if (!p) return;
 
     if (!p->data.dragging) {
         float threshold = DragThresholdPixels();
@@ -202,6 +211,20 @@ void EventSystem::Move(int pointerId, Vec2 position) {
     }
     PointerEventData e = p->data;
     Execute<IDragHandler>(pressed, e, &IDragHandler::OnDrag, generation_);
+}
+
+bool EventSystem::CheckExit(PointerState& p) {
+    SceneObject* target = HandlerObject<IPointerExitHandler>(p.data.pressedObject);
+    if (!target) return true;
+    PointerHit hit = raycaster_.Raycast(p.data.position);
+    bool over = hit && IsSameOrBelow(hit.object, target);
+    bool left = p.over && !over;
+    p.over = over;
+    if (!left) return true;
+    std::uint64_t at = generation_;
+    PointerEventData e = p.data;
+    Execute<IPointerExitHandler>(target, e, &IPointerExitHandler::OnPointerExit, generation_);
+    return generation_ == at;
 }
 
 void EventSystem::Release(int pointerId, Vec2 position, bool cancelled) {

@@ -20,7 +20,8 @@ struct Scene;
 // A press goes to what the raycaster finds on top (UI above the world); the release, drags and the end of
 // a drag go to the object that got the press, wherever the pointer is by then; a click needs the release
 // over the same handling object; a press becomes a drag once the pointer has moved more than the drag
-// threshold from where it went down. Every pointer is tracked on its own, so several fingers can press,
+// threshold from where it went down; an object that asks to know is told each time the pointer that
+// pressed it moves off it. Every pointer is tracked on its own, so several fingers can press,
 // drag and release different objects at once.
 class EventSystem : public RuntimeModule {
 public:
@@ -70,11 +71,16 @@ private:
     struct PointerState {
         PointerEventData data;
         bool down = false;
+        // Over the object that handles exits for the press (when one does).
+        bool over = true;
     };
 
     void Dispatch(const Input& input);
     void Press(int pointerId, Vec2 position);
     void Move(int pointerId, Vec2 position);
+    // Tells the pressed object's exit handler when the pointer has just left it; false when a scene
+    // load took the objects away meanwhile.
+    bool CheckExit(PointerState& p);
     void Release(int pointerId, Vec2 position, bool cancelled);
     PointerState* Find(int pointerId);
     const PointerState* Find(int pointerId) const;

@@ -20,6 +20,14 @@ public:
     virtual void OnPointerUp(const PointerEventData& eventData) = 0;
 };
 
+// The pointer that pressed the object has moved off it while still down; raised again each time it
+// leaves after coming back.
+class IPointerExitHandler {
+public:
+    virtual ~IPointerExitHandler() = default;
+    virtual void OnPointerExit(const PointerEventData& eventData) = 0;
+};
+
 // A press and a release on the same handling object.
 class IPointerClickHandler {
 public:
