@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/app/Runtime.h"
 #include "platform/core/Log.h"
 #include "platform/events/EventSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "ui/ActiveBelow.h"
 #include "ui/KivHudScrollGroup.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/render/Sprite.h"
+#include "platform/resources/Sprite.h"
 #include "platform/scene/Fields.h"
 
 namespace Kiv {

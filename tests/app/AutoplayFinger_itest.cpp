@@ -5,12 +5,9 @@
 #include <vector>
 
 #include "app/autoplay/Session.h"
-#include "engine/EngineComponents.h"
-#include "input/InputComponents.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/support/PointerScene.h"
-#include "tween/TweenComponents.h"
 #include "ui/KivHudScrollItemBase.h"
 #include "ui/KivHudScrollSnap.h"
 #include "ui/UiComponents.h"
@@ -138,10 +135,6 @@ class TestItem : public Kiv::KivHudScrollItemBase {
 
 TEST(AutoplayFinger, ASwipeBringsTheNextOrPreviousGroupOfAStripInEitherDirection) {
     auto& registry = Platform::ComponentRegistry::Global();
-    Platform::RegisterPlatformComponents(registry);
-    Zorvel::RegisterEngineComponents(registry);
-    Zorvel::Tween::RegisterTweenComponents(registry);
-    Zorvel::RegisterInputComponents(registry);
     Zorvel::RegisterUiComponents(registry);
     registry.Add<TestStrip>();
     registry.Add<TestItem>();

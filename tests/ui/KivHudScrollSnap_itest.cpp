@@ -3,15 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineComponents.h"
-#include "input/InputComponents.h"
 #include "platform/core/Log.h"
 #include "platform/events/EventSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/support/TestWorld.h"
-#include "tween/TweenComponents.h"
 #include "ui/KivHudScrollGroup.h"
 #include "ui/KivHudScrollItemBase.h"
 #include "ui/KivHudScrollSnap.h"
@@ -47,10 +44,6 @@ class TestItem : public KivHudScrollItemBase {
 struct StripScene {
     explicit StripScene(const std::string& scene) {
         auto& registry = Platform::ComponentRegistry::Global();
-        Platform::RegisterPlatformComponents(registry);
-        Zorvel::RegisterEngineComponents(registry);
-        Zorvel::Tween::RegisterTweenComponents(registry);
-        Zorvel::RegisterInputComponents(registry);
         Zorvel::RegisterUiComponents(registry);
         registry.Add<TestStrip>();
         registry.Add<TestItem>();

@@ -1,6 +1,6 @@
 #include "platform/net/HttpClient.h"
 
-#include "platform/app/Runtime.h"
+#include "platform/scene/Runtime.h"
 
 namespace Platform {
 

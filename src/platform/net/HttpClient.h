@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/app/RuntimeModule.h"
 #include "platform/net/HttpBackend.h"
 #include "platform/net/HttpRequest.h"
+#include "platform/scene/RuntimeModule.h"
 
 namespace Platform {
 

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "platform/render/Texture.h"
+#include "platform/resources/Texture.h"
 
 namespace Platform {
 

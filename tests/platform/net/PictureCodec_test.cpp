@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/net/PictureCodec.h"
-#include "platform/render/Texture.h"
+#include "platform/resources/Texture.h"
 
 namespace {
 
