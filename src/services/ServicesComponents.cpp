@@ -8,6 +8,7 @@
 #include "services/KivIntroController.h"
 #include "services/KivReviewSystem.h"
 #include "services/KivSceneLoader.h"
+#include "services/KivServerSystem.h"
 #include "services/KivSettings.h"
 #include "services/KivSettingsBtnLanguage.h"
 #include "services/KivSettingsBtnToggle.h"
@@ -31,6 +32,7 @@ void RegisterServicesComponents(Platform::ComponentRegistry& registry) {
     registry.Add<KivSettingsBtnLanguage>();
     registry.Add<KivIntroController>();
     registry.Add<KivSceneLoader>();
+    registry.Add<KivServerSystem>();
 }
 
 }  // namespace Kiv
