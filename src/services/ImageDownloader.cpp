@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/Print.h"
-#include "platform/app/Runtime.h"
+#include "platform/scene/Runtime.h"
 #include "platform/core/Log.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/PictureCodec.h"

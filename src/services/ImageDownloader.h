@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/net/HttpRequest.h"
-#include "platform/render/Texture.h"
+#include "platform/resources/Texture.h"
 #include "platform/services/Routine.h"
 #include "services/DownloadResponse.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/ZObservable.h"
-#include "platform/app/Runtime.h"
+#include "platform/scene/Runtime.h"
 #include "platform/net/HttpClient.h"
 #include "platform/services/Routine.h"
 #include "platform/storage/JsonRecords.h"

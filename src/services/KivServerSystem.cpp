@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/app/Runtime.h"
+#include "platform/scene/Runtime.h"
 
 namespace Kiv {
 

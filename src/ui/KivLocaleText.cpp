@@ -1,6 +1,6 @@
 #include "ui/KivLocaleText.h"
 
-#include "platform/app/Runtime.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Text.h"
 #include "ui/ZLocaleSystem.h"

@@ -7,7 +7,7 @@
 #include "platform/events/BoxCollider2D.h"
 #include "platform/events/EventSystem.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Sprite.h"
+#include "platform/resources/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/support/TestWorld.h"
