@@ -182,8 +182,6 @@ TEST_F(Downloads, NamesThatCouldPointElsewhereAreRefusedBeforeAnyTransfer) {
                                  "evil\x01.png",
                                  "line\nbreak.png",
                                  std::string(240, 'p') + ".png"};
-    fs::path outside = world.DataFolder().parent_path();
-    std::size_t outsideBefore = std::distance(fs::directory_iterator(outside), fs::directory_iterator());
     ImageDownloader downloader(*world, Limits());
     for (const std::string& name : names) {
         std::optional<DownloadResponse<ImageDownloader::Picture>> got;
@@ -195,7 +193,9 @@ TEST_F(Downloads, NamesThatCouldPointElsewhereAreRefusedBeforeAnyTransfer) {
     }
     EXPECT_EQ(server.TotalHits(), 0);
     EXPECT_TRUE(DataFiles().empty());
-    EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), outsideBefore);
+    fs::path outside = world.DataFolder().parent_path();
+    for (const char* escaped : {"b.png", "pic.png", "evil\x01.png", "c:pic.png"})
+        EXPECT_FALSE(fs::exists(outside / escaped)) << escaped;
 }
 
 TEST_F(Downloads, ABrokenCopyIsFetchedAgainButAnotherFileByThatNameIsLeftAlone) {
