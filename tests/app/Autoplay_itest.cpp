@@ -51,6 +51,17 @@ TEST(Autoplay, TheMenuScriptPassesHeadlessAndLeavesTheChoicesInTheSettingsFile) 
     EXPECT_EQ(*saved, R"({"sfxOn":true,"bgmOn":false,"lang":"de"})");
 }
 
+// The widgets scene played as a finger would: screens, the hold button, toppings, the carousel, the
+// question pop-up and the alert.
+TEST(Autoplay, TheWidgetsScriptPassesHeadless) {
+    TestSupport::TempFolder data;
+    Outcome run = Play("widgets", data);
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    EXPECT_TRUE(Has(run.out, "hold the button but let go too early")) << run.out;
+    EXPECT_TRUE(Has(run.out, "answer no (\"You said no!\")")) << run.out;
+    EXPECT_TRUE(Has(run.out, "every step happened")) << run.out;
+}
+
 TEST(Autoplay, AStepThatCannotHappenEndsTheRunWithCodeThreeAndNamesTheStep) {
     TestSupport::TempFolder data;
     // Music already off: the script cannot switch it off.
@@ -68,7 +79,7 @@ TEST(Autoplay, AnUnknownScriptIsRefusedWithTheKnownOnes) {
     TestSupport::TempFolder data;
     Outcome run = Play("everything", data);
     EXPECT_EQ(run.code, 2);
-    EXPECT_TRUE(Has(run.err, "no autoplay script \"everything\" (known: menu)")) << run.err;
+    EXPECT_TRUE(Has(run.err, "no autoplay script \"everything\" (known: menu widgets)")) << run.err;
 }
 
 TEST(Autoplay, ShotsNeedAScriptAndDrawing) {

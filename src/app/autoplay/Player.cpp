@@ -62,7 +62,9 @@ public:
                 out_ << "autoplay " << script_.name
                      << ": starting the game again with the same data folder\n";
             GameLaunch launch;
-            if (int code = launch.Open(options_, err_)) return code;
+            AppOptions options = options_;
+            if (options.scene.empty()) options.scene = script_.scene;
+            if (int code = launch.Open(options, err_)) return code;
             Session session(launch.World(), launch.Events(), launch.Backend());
             for (const Step& step : script_.launches[i]) {
                 if (int code = Run(step, session)) return code;

@@ -2,6 +2,7 @@
 
 #include "app/autoplay/AutoplayStep.h"
 #include "app/autoplay/MenuScript.h"
+#include "app/autoplay/WidgetsScript.h"
 
 namespace PizzaApp::Autoplay {
 
@@ -10,7 +11,7 @@ namespace {
 using Maker = Script (*)();
 
 const std::map<std::string, Maker>& Scripts() {
-    static const std::map<std::string, Maker> scripts{{"menu", &MenuScript}};
+    static const std::map<std::string, Maker> scripts{{"menu", &MenuScript}, {"widgets", &WidgetsScript}};
     return scripts;
 }
 
