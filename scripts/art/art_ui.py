@@ -574,7 +574,7 @@ def make_widgets():
     circle(s, 70, 72, 56, "#ffffff", "#d9b98a", 6, opacity=0.75)
     curve(s, "M70 16 A56 56 0 1 1 69.9 16", "#b8905a", 6, dash="14 12")
     save(s, "ui/bulletSlot", "bullet: an empty place, filled by a topping when it counts")
-    panel("ui/statusBar", 900, 150, "#fff8ea", "#7cc6f0", "a strip for one line of text at the bottom of a screen")
+    panel("ui/statusBar", 1000, 150, "#fff8ea", "#7cc6f0", "a strip for one line of text at the bottom of a screen")
 
 
 def make_ui():
