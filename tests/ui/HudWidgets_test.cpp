@@ -3,12 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/ISceneStarter.h"
 #include "platform/events/BoxCollider2D.h"
 #include "platform/events/EventSystem.h"
 #include "platform/render/Camera.h"
-#include "platform/resources/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/resources/Sprite.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/support/TestWorld.h"
 #include "platform/ui/Canvas.h"
@@ -17,20 +16,12 @@
 #include "ui/KivHudCarousel.h"
 #include "ui/KivHudPressToTapUI.h"
 #include "ui/KivHudProgressContainer.h"
+#include "ui/support/NoSceneStarter.h"
 
 namespace {
 
 using Platform::SceneObject;
 using Platform::Vec2;
-
-class NoStarter : public Zorvel::Core::ISceneStarter {
-public:
-    Zorvel::Core::ZEngine* Engine() const override { return nullptr; }
-    const std::vector<Zorvel::Core::ISceneController*>& Controllers() const override { return controllers_; }
-
-private:
-    std::vector<Zorvel::Core::ISceneController*> controllers_;
-};
 
 // A carousel item that counts its taps.
 class TapItem : public Kiv::KivHudCarouselItemBase {
@@ -90,7 +81,7 @@ protected:
     TestSupport::TestWorld world{{}, true};
     Platform::EventSystem& events;
     SceneObject* canvas = nullptr;
-    NoStarter starter;
+    UiTest::NoSceneStarter starter;
 };
 
 // --- hold to activate

@@ -4,26 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/ISceneStarter.h"
 #include "platform/core/Log.h"
 #include "platform/support/TestWorld.h"
 #include "ui/ZScreen.h"
 #include "ui/ZScreenManager.h"
+#include "ui/support/NoSceneStarter.h"
 
 namespace {
 
 using Zorvel::UI::ZScreen;
 using Zorvel::UI::ZScreenManager;
 using Journal = std::vector<std::string>;
-
-class NoStarter : public Zorvel::Core::ISceneStarter {
-public:
-    Zorvel::Core::ZEngine* Engine() const override { return nullptr; }
-    const std::vector<Zorvel::Core::ISceneController*>& Controllers() const override { return controllers_; }
-
-private:
-    std::vector<Zorvel::Core::ISceneController*> controllers_;
-};
 
 // A screen whose show and hide take until Finish() is called.
 class SlowScreen : public ZScreen {
@@ -86,7 +77,7 @@ protected:
     Journal Take() { return std::exchange(journal, {}); }
 
     TestSupport::TestWorld world;
-    NoStarter starter;
+    UiTest::NoSceneStarter starter;
     ZScreenManager* manager = nullptr;
     Journal journal;
 };
