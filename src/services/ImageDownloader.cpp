@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "engine/Print.h"
-#include "platform/scene/Runtime.h"
 #include "platform/core/Log.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/PictureCodec.h"
+#include "platform/scene/Runtime.h"
 #include "services/WebRequestExt.h"
 
 namespace Kiv {

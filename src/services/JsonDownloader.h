@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/ZObservable.h"
-#include "platform/scene/Runtime.h"
 #include "platform/net/HttpClient.h"
+#include "platform/scene/Runtime.h"
 #include "platform/services/Routine.h"
 #include "platform/storage/JsonRecords.h"
 #include "services/DownloadResponse.h"
