@@ -1,5 +1,8 @@
 #include "food/FoodComponents.h"
 
+#include "food/KivFoodBtnRateUs.h"
+#include "food/KivFoodGameBg.h"
+#include "food/KivFoodGameButton.h"
 #include "food/KivFoodGameController.h"
 #include "food/KivFoodGameDraggable.h"
 #include "food/KivFoodGameObjectBase.h"
@@ -17,6 +20,9 @@ void RegisterFoodComponents(Platform::ComponentRegistry& registry) {
     registry.Add<KivFoodGamePageBase>();
     registry.Add<KivFoodGameObjectBase>();
     registry.Add<KivFoodGameDraggable>();
+    registry.Add<KivFoodGameButton>();
+    registry.Add<KivFoodBtnRateUs>();
+    registry.Add<KivFoodGameBg>();
 }
 
 }  // namespace Kiv::Food
