@@ -2,7 +2,7 @@
 
 #include "engine/ZEngine.h"
 #include "food/KivFoodGameController.h"
-#include "platform/app/Runtime.h"
+#include "platform/scene/Runtime.h"
 #include "platform/app/UrlOpener.h"
 #include "services/KivAnalyticsSystem.h"
 #include "services/KivConstants.h"

@@ -2,7 +2,7 @@
 
 #include "food/KivFoodGameController.h"
 #include "food/KivFoodSystem.h"
-#include "platform/app/Runtime.h"
+#include "platform/scene/Runtime.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
 
