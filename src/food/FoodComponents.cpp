@@ -8,6 +8,12 @@
 #include "food/KivFoodGameObjectBase.h"
 #include "food/KivFoodGamePageBase.h"
 #include "food/KivFoodSystem.h"
+#include "food/kitchen/KivKitchenButtonsPage.h"
+#include "food/kitchen/KivKitchenPage.h"
+#include "food/kitchen/KivKitchenShowroom.h"
+#include "food/kitchen/KivKitchenStrip.h"
+#include "food/kitchen/KivKitchenStripItem.h"
+#include "food/kitchen/KivKitchenStripPage.h"
 #include "services/ServicesComponents.h"
 
 namespace Kiv::Food {
@@ -23,6 +29,13 @@ void RegisterFoodComponents(Platform::ComponentRegistry& registry) {
     registry.Add<KivFoodGameButton>();
     registry.Add<KivFoodBtnRateUs>();
     registry.Add<KivFoodGameBg>();
+    // The kitchen showroom.
+    registry.Add<Kitchen::KivKitchenShowroom>();
+    registry.Add<Kitchen::KivKitchenPage>();
+    registry.Add<Kitchen::KivKitchenStrip>();
+    registry.Add<Kitchen::KivKitchenStripItem>();
+    registry.Add<Kitchen::KivKitchenStripPage>();
+    registry.Add<Kitchen::KivKitchenButtonsPage>();
 }
 
 }  // namespace Kiv::Food
