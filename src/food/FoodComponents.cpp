@@ -2,11 +2,19 @@
 
 #include "food/KivFoodBtnRateUs.h"
 #include "food/KivFoodGameBg.h"
+#include "food/KivFoodGameBiteable.h"
 #include "food/KivFoodGameButton.h"
+#include "food/KivFoodGameCommonStirable.h"
 #include "food/KivFoodGameController.h"
+#include "food/KivFoodGameDoughPeel.h"
 #include "food/KivFoodGameDraggable.h"
+#include "food/KivFoodGameGratter.h"
+#include "food/KivFoodGameGratterPiece.h"
+#include "food/KivFoodGameGratterTarget.h"
 #include "food/KivFoodGameObjectBase.h"
 #include "food/KivFoodGamePageBase.h"
+#include "food/KivFoodGameStirrerBase.h"
+#include "food/KivFoodGameStove.h"
 #include "food/KivFoodSystem.h"
 #include "food/kitchen/KivKitchenButtonsPage.h"
 #include "food/kitchen/KivKitchenPage.h"
@@ -29,6 +37,15 @@ void RegisterFoodComponents(Platform::ComponentRegistry& registry) {
     registry.Add<KivFoodGameButton>();
     registry.Add<KivFoodBtnRateUs>();
     registry.Add<KivFoodGameBg>();
+    registry.Add<KivFoodGameCommonStirable>();
+    registry.Add<KivFoodGameCircularStirrer>();
+    registry.Add<KivFoodGameHorizontalStirrer>();
+    registry.Add<KivFoodGameStove>();
+    registry.Add<KivFoodGameDoughPeel>();
+    registry.Add<KivFoodGameGratter>();
+    registry.Add<KivFoodGameGratterTarget>();
+    registry.Add<KivFoodGameGratterPiece>();
+    registry.Add<KivFoodGameBiteable>();
     // The kitchen showroom.
     registry.Add<Kitchen::KivKitchenShowroom>();
     registry.Add<Kitchen::KivKitchenPage>();
