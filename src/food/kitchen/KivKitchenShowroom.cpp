@@ -57,7 +57,7 @@ void KivKitchenShowroom::PointAt(Platform::Vec2 from, const KivFoodGameButton& b
     KivHudTutorFinger::MoveData data(PointDuration,
                                      [this] { tutorFinger->Pulse(-1, PulseSwing, PulseRest); });
     data.IsFadeOut = false;
-    tutorFinger->Move(from, RestingPointOf(button), data);
+    tutorFinger->Move(from, RestingPointOf(button) + buttonPointOffset, data);
 }
 
 Platform::Vec2 KivKitchenShowroom::RestingPointOf(const KivFoodGameButton& button) const {

@@ -18,11 +18,15 @@ class KivKitchenShowroom : public KivFoodGameController {
     KivFoodGameButton* btnReplay = nullptr;
     // The food whose pictures the showroom's backgrounds show.
     std::string food = "kitchen";
+    // Where the fingertip rests from a button's middle (world units): off its lower left edge, so that
+    // the hand, drawn under the UI, stays in sight.
+    Platform::Vec2 buttonPointOffset{-1.4f, -1.2f};
 
     static void Fields(Platform::FieldList<KivKitchenShowroom>& f) {
         f.Add("btnNext", &KivKitchenShowroom::btnNext);
         f.Add("btnReplay", &KivKitchenShowroom::btnReplay);
         f.Add("food", &KivKitchenShowroom::food);
+        f.Add("buttonPointOffset", &KivKitchenShowroom::buttonPointOffset);
     }
 
     void InitSceneController(Zorvel::Core::ISceneStarter& sceneStarter) override;
