@@ -16,6 +16,12 @@
 #include "food/KivFoodGameStirrerBase.h"
 #include "food/KivFoodGameStove.h"
 #include "food/KivFoodSystem.h"
+#include "food/kitchen/KivKitchenButtonsPage.h"
+#include "food/kitchen/KivKitchenPage.h"
+#include "food/kitchen/KivKitchenShowroom.h"
+#include "food/kitchen/KivKitchenStrip.h"
+#include "food/kitchen/KivKitchenStripItem.h"
+#include "food/kitchen/KivKitchenStripPage.h"
 #include "services/ServicesComponents.h"
 
 namespace Kiv::Food {
@@ -40,6 +46,13 @@ void RegisterFoodComponents(Platform::ComponentRegistry& registry) {
     registry.Add<KivFoodGameGratterTarget>();
     registry.Add<KivFoodGameGratterPiece>();
     registry.Add<KivFoodGameBiteable>();
+    // The kitchen showroom.
+    registry.Add<Kitchen::KivKitchenShowroom>();
+    registry.Add<Kitchen::KivKitchenPage>();
+    registry.Add<Kitchen::KivKitchenStrip>();
+    registry.Add<Kitchen::KivKitchenStripItem>();
+    registry.Add<Kitchen::KivKitchenStripPage>();
+    registry.Add<Kitchen::KivKitchenButtonsPage>();
 }
 
 }  // namespace Kiv::Food
