@@ -23,7 +23,7 @@ void KivKitchenBitePage::InitGameObject(KivFoodGameController& gc) {
         return;
     }
     food->OnBite += [this](int) {
-        GameController()->tutorFinger->ResetAndHide();
+        HideFinger();
         if (++_bites >= bitesEnough) Finish(food->GetTransform().Position().XY());
     };
 }
@@ -32,11 +32,11 @@ void KivKitchenBitePage::OnShow() {
     KivKitchenPage::OnShow();
     if (!food) return;
     food->IsEnabled.Next(true);
-    KivHudTutorFinger* finger = GameController()->tutorFinger;
-    finger->Reset()
-        .SetPos(food->GetTransform().Position().XY() + HintOffset)
-        .SetAlpha(1)
-        .Pulse(-1, HintSwing, HintRest);
+    if (KivHudTutorFinger* finger = Finger())
+        finger->Reset()
+            .SetPos(food->GetTransform().Position().XY() + HintOffset)
+            .SetAlpha(1)
+            .Pulse(-1, HintSwing, HintRest);
 }
 
 void KivKitchenBitePage::OnHide() {

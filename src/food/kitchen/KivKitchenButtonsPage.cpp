@@ -57,7 +57,7 @@ void KivKitchenButtonsPage::TapFirst() {
 void KivKitchenButtonsPage::TapSecond() {
     ++_taps;
     btnSecond->RemoveTapListeners();
-    if (KivHudTutorFinger* finger = GameController()->tutorFinger) finger->ResetAndHide();
+    HideFinger();
     // The celebration goes off over the page's middle, where the buttons do not hide it.
     Finish(GetTransform().Position().XY());
 }

@@ -13,7 +13,7 @@ void KivKitchenGratePage::InitGameObject(KivFoodGameController& gc) {
         Platform::Log::ErrorOnce("grate page " + Object().Path() + " needs its grater and target");
         return;
     }
-    grater->OnStartDrag += [this] { GameController()->tutorFinger->ResetAndHide(); };
+    grater->OnStartDrag += [this] { HideFinger(); };
     grater->OnDragging += [this] {
         if (!target->IsDone.Value() && static_cast<int>(target->Pieces().size()) >= piecesEnough) Enough();
     };

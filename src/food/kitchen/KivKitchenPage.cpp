@@ -3,11 +3,20 @@
 #include "audio/ZSfxManager.h"
 #include "engine/ZParticlePool.h"
 #include "food/kitchen/KivKitchenShowroom.h"
+#include "ui/KivHudTutorFinger.h"
 
 namespace Kiv::Food::Kitchen {
 
 KivKitchenShowroom* KivKitchenPage::Showroom() const {
     return GameController() ? GameController()->As<KivKitchenShowroom>(false) : nullptr;
+}
+
+KivHudTutorFinger* KivKitchenPage::Finger() const {
+    return GameController() ? GameController()->tutorFinger : nullptr;
+}
+
+void KivKitchenPage::HideFinger() const {
+    if (KivHudTutorFinger* finger = Finger()) finger->ResetAndHide();
 }
 
 void KivKitchenPage::Finish(Platform::Vec2 where) {

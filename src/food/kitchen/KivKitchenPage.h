@@ -4,6 +4,10 @@
 
 #include "food/KivFoodGamePageBase.h"
 
+namespace Kiv {
+class KivHudTutorFinger;
+}
+
 namespace Kiv::Food::Kitchen {
 
 class KivKitchenShowroom;
@@ -25,6 +29,10 @@ class KivKitchenPage : public KivFoodGamePageBase {
 
 protected:
     KivKitchenShowroom* Showroom() const;
+    // The showroom's finger; none when the scene has none.
+    KivHudTutorFinger* Finger() const;
+    // The hint is over: the child has started.
+    void HideFinger() const;
     // The work is done, at `where`: said once.
     void Finish(Platform::Vec2 where);
     void PlaySound(const std::string& id) const;

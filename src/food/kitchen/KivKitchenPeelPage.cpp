@@ -21,7 +21,7 @@ void KivKitchenPeelPage::InitGameObject(KivFoodGameController& gc) {
         Platform::Log::ErrorOnce("peel page " + Object().Path() + " needs its dough and peel");
         return;
     }
-    dough->OnStartDrag += [this] { GameController()->tutorFinger->ResetAndHide(); };
+    dough->OnStartDrag += [this] { HideFinger(); };
     dough->OnEndDrag += [this] { Fetch(); };
 }
 

@@ -22,7 +22,7 @@ void KivKitchenStirPage::InitGameObject(KivFoodGameController& gc) {
         return;
     }
     stirrer->OnStartStir += [this] {
-        if (!IsDone()) GameController()->tutorFinger->ResetAndHide();
+        if (!IsDone()) HideFinger();
     };
     stirrer->IsDone.Subscribe([this](bool done) {
         if (done) Finish(Centre());
@@ -31,7 +31,7 @@ void KivKitchenStirPage::InitGameObject(KivFoodGameController& gc) {
 
 void KivKitchenStirPage::OnShow() {
     KivKitchenPage::OnShow();
-    if (KivHudTutorFinger* finger = GameController()->tutorFinger; finger && stirable)
+    if (KivHudTutorFinger* finger = Finger(); finger && stirable)
         finger->Circular(Centre(), hintRadius, HintSpeed);
 }
 

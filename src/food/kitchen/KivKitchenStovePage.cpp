@@ -39,13 +39,13 @@ void KivKitchenStovePage::OnShow() {
 
 void KivKitchenStovePage::Toggle() {
     if (!stove || IsDone()) return;
-    GameController()->tutorFinger->ResetAndHide();
+    HideFinger();
     stove->ToggleSwitch();
     if (!stove->IsOn.Value() && _wasHeated) Finish(stove->GetTransform().Position().XY());
 }
 
 void KivKitchenStovePage::PointAtKnob() {
-    KivHudTutorFinger* finger = GameController() ? GameController()->tutorFinger : nullptr;
+    KivHudTutorFinger* finger = Finger();
     if (!finger || !knob) return;
     finger->Reset().SetPos(knob->GetTransform().Position().XY()).SetAlpha(1).Pulse(-1, HintSwing, HintRest);
 }
