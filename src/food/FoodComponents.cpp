@@ -1,10 +1,32 @@
 #include "food/FoodComponents.h"
 
+#include "food/KivFoodBtnRateUs.h"
+#include "food/KivFoodGameBg.h"
+#include "food/KivFoodGameBiteable.h"
+#include "food/KivFoodGameButton.h"
+#include "food/KivFoodGameCommonStirable.h"
 #include "food/KivFoodGameController.h"
+#include "food/KivFoodGameDoughPeel.h"
 #include "food/KivFoodGameDraggable.h"
+#include "food/KivFoodGameGratter.h"
+#include "food/KivFoodGameGratterPiece.h"
+#include "food/KivFoodGameGratterTarget.h"
 #include "food/KivFoodGameObjectBase.h"
 #include "food/KivFoodGamePageBase.h"
+#include "food/KivFoodGameStirrerBase.h"
+#include "food/KivFoodGameStove.h"
 #include "food/KivFoodSystem.h"
+#include "food/kitchen/KivKitchenBitePage.h"
+#include "food/kitchen/KivKitchenButtonsPage.h"
+#include "food/kitchen/KivKitchenGratePage.h"
+#include "food/kitchen/KivKitchenPage.h"
+#include "food/kitchen/KivKitchenPeelPage.h"
+#include "food/kitchen/KivKitchenShowroom.h"
+#include "food/kitchen/KivKitchenStirPage.h"
+#include "food/kitchen/KivKitchenStovePage.h"
+#include "food/kitchen/KivKitchenStrip.h"
+#include "food/kitchen/KivKitchenStripItem.h"
+#include "food/kitchen/KivKitchenStripPage.h"
 #include "services/ServicesComponents.h"
 
 namespace Kiv::Food {
@@ -17,6 +39,30 @@ void RegisterFoodComponents(Platform::ComponentRegistry& registry) {
     registry.Add<KivFoodGamePageBase>();
     registry.Add<KivFoodGameObjectBase>();
     registry.Add<KivFoodGameDraggable>();
+    registry.Add<KivFoodGameButton>();
+    registry.Add<KivFoodBtnRateUs>();
+    registry.Add<KivFoodGameBg>();
+    registry.Add<KivFoodGameCommonStirable>();
+    registry.Add<KivFoodGameCircularStirrer>();
+    registry.Add<KivFoodGameHorizontalStirrer>();
+    registry.Add<KivFoodGameStove>();
+    registry.Add<KivFoodGameDoughPeel>();
+    registry.Add<KivFoodGameGratter>();
+    registry.Add<KivFoodGameGratterTarget>();
+    registry.Add<KivFoodGameGratterPiece>();
+    registry.Add<KivFoodGameBiteable>();
+    // The kitchen showroom.
+    registry.Add<Kitchen::KivKitchenShowroom>();
+    registry.Add<Kitchen::KivKitchenPage>();
+    registry.Add<Kitchen::KivKitchenStrip>();
+    registry.Add<Kitchen::KivKitchenStripItem>();
+    registry.Add<Kitchen::KivKitchenStripPage>();
+    registry.Add<Kitchen::KivKitchenButtonsPage>();
+    registry.Add<Kitchen::KivKitchenStirPage>();
+    registry.Add<Kitchen::KivKitchenStovePage>();
+    registry.Add<Kitchen::KivKitchenPeelPage>();
+    registry.Add<Kitchen::KivKitchenGratePage>();
+    registry.Add<Kitchen::KivKitchenBitePage>();
 }
 
 }  // namespace Kiv::Food

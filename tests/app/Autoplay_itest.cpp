@@ -62,6 +62,18 @@ TEST(Autoplay, TheWidgetsScriptPassesHeadless) {
     EXPECT_TRUE(Has(run.out, "every step happened")) << run.out;
 }
 
+// The kitchen showroom, every page played to its end, then opened again from its last page.
+TEST(Autoplay, TheKitchenScriptPassesHeadless) {
+    TestSupport::TempFolder data;
+    Platform::Log::ClearMessages();
+    Outcome run = Play("kitchen", data);
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    EXPECT_TRUE(Has(run.out, "tap replay: the kitchen opens afresh")) << run.out;
+    EXPECT_TRUE(Has(run.out, "every step happened")) << run.out;
+    EXPECT_EQ(Platform::Log::Messages(), std::vector<std::string>{})
+        << "the showroom is configured without a fault";
+}
+
 TEST(Autoplay, AStepThatCannotHappenEndsTheRunWithCodeThreeAndNamesTheStep) {
     TestSupport::TempFolder data;
     // Music already off: the script cannot switch it off.
@@ -79,7 +91,7 @@ TEST(Autoplay, AnUnknownScriptIsRefusedWithTheKnownOnes) {
     TestSupport::TempFolder data;
     Outcome run = Play("everything", data);
     EXPECT_EQ(run.code, 2);
-    EXPECT_TRUE(Has(run.err, "no autoplay script \"everything\" (known: menu widgets)")) << run.err;
+    EXPECT_TRUE(Has(run.err, "no autoplay script \"everything\" (known: kitchen menu widgets)")) << run.err;
 }
 
 TEST(Autoplay, ShotsNeedAScriptAndDrawing) {

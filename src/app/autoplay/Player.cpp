@@ -61,10 +61,10 @@ public:
             if (i > 0)
                 out_ << "autoplay " << script_.name
                      << ": starting the game again with the same data folder\n";
+            AppOptions launchOptions = options_;
+            if (launchOptions.scene.empty()) launchOptions.scene = script_.scene;
             GameLaunch launch;
-            AppOptions options = options_;
-            if (options.scene.empty()) options.scene = script_.scene;
-            if (int code = launch.Open(options, err_)) return code;
+            if (int code = launch.Open(launchOptions, err_)) return code;
             Session session(launch.World(), launch.Events(), launch.Backend());
             for (const Step& step : script_.launches[i]) {
                 if (int code = Run(step, session)) return code;
