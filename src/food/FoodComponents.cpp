@@ -4,23 +4,36 @@
 #include "food/KivFoodGameBg.h"
 #include "food/KivFoodGameBiteable.h"
 #include "food/KivFoodGameButton.h"
+#include "food/KivFoodGameChopContainer.h"
+#include "food/KivFoodGameChoppable.h"
 #include "food/KivFoodGameCommonStirable.h"
 #include "food/KivFoodGameController.h"
+#include "food/KivFoodGameDough.h"
 #include "food/KivFoodGameDoughPeel.h"
 #include "food/KivFoodGameDraggable.h"
+#include "food/KivFoodGameFryingIngred.h"
+#include "food/KivFoodGameFryingIngredBase.h"
+#include "food/KivFoodGameFryingIngredPourable.h"
+#include "food/KivFoodGameFryingPan.h"
 #include "food/KivFoodGameGratter.h"
 #include "food/KivFoodGameGratterPiece.h"
 #include "food/KivFoodGameGratterTarget.h"
+#include "food/KivFoodGameIngredGroup.h"
+#include "food/KivFoodGameKnife.h"
 #include "food/KivFoodGameObjectBase.h"
 #include "food/KivFoodGamePageBase.h"
+#include "food/KivFoodGameRollingPin.h"
 #include "food/KivFoodGameStirrerBase.h"
 #include "food/KivFoodGameStove.h"
 #include "food/KivFoodSystem.h"
 #include "food/kitchen/KivKitchenBitePage.h"
 #include "food/kitchen/KivKitchenButtonsPage.h"
+#include "food/kitchen/KivKitchenChopPage.h"
+#include "food/kitchen/KivKitchenFryPage.h"
 #include "food/kitchen/KivKitchenGratePage.h"
 #include "food/kitchen/KivKitchenPage.h"
 #include "food/kitchen/KivKitchenPeelPage.h"
+#include "food/kitchen/KivKitchenRollPage.h"
 #include "food/kitchen/KivKitchenShowroom.h"
 #include "food/kitchen/KivKitchenStirPage.h"
 #include "food/kitchen/KivKitchenStovePage.h"
@@ -63,6 +76,20 @@ void RegisterFoodComponents(Platform::ComponentRegistry& registry) {
     registry.Add<Kitchen::KivKitchenPeelPage>();
     registry.Add<Kitchen::KivKitchenGratePage>();
     registry.Add<Kitchen::KivKitchenBitePage>();
+    // Rolling, chopping and frying, with their showroom stations.
+    registry.Add<KivFoodGameRollingPin>();
+    registry.Add<KivFoodGameDough>();
+    registry.Add<KivFoodGameKnife>();
+    registry.Add<KivFoodGameChoppable>();
+    registry.Add<KivFoodGameChopContainer>();
+    registry.Add<KivFoodGameIngredGroup>();
+    registry.Add<KivFoodGameFryingIngredBase>();
+    registry.Add<KivFoodGameFryingIngred>();
+    registry.Add<KivFoodGameFryingIngredPourable>();
+    registry.Add<KivFoodGameFryingPan>();
+    registry.Add<Kitchen::KivKitchenRollPage>();
+    registry.Add<Kitchen::KivKitchenChopPage>();
+    registry.Add<Kitchen::KivKitchenFryPage>();
 }
 
 }  // namespace Kiv::Food
