@@ -9,6 +9,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import svgkit  # noqa: E402
 import art_food  # noqa: E402
 import art_kitchen  # noqa: E402
+import art_prep  # noqa: E402
 import art_scene  # noqa: E402
 import art_ui  # noqa: E402
 
@@ -34,6 +35,10 @@ Every picture of the game, one SVG per picture, named by its resource id (`flavo
   at the stove's centre; the pan's water and sauce at the pan's centre; the brush's paint tip at
   (0, -2.2) from the brush; the cheese block at (0, -1.0) from the grater; the oven's mouth, glow and arch
   at (0, -2.7) from the oven wall's centre (mouth drawn under the pizza, arch over it).
+- Frying: `frying/pan`'s inside and the cooked pictures (`frying/*Fried`, `frying/oilInPan`, 600 x 600)
+  share one centre, the pan's middle: each cooked food is drawn where it lies in the pan.
+- Chopping: the slices of a food lie along its right end, cut from the right; `chopping/knifeTop`'s
+  centre is the blade's middle.
 - Texts are never drawn into pictures: the logo's two words ("Kiv" and "Games"), the title on
   `menu/titleBanner`, the language names and the more-games descriptions are texts in the game's font.
 - Toppings with variants are drawn from `toppings/<id>_<n>`; `corn` and `heart` have one picture, named
@@ -64,6 +69,9 @@ Sounds (`scripts/sound/make_sounds.sh`, OGG Vorbis, mono, 22050 Hz; effects unde
 | `audio/sfx/switch` | the stove's knob |
 | `audio/sfx/squish` | pressing the dough on the shaping page |
 | `audio/sfx/plop` | a soft plop into the bowl |
+| `audio/sfx/roll` | the rolling pin rolling over the dough |
+| `audio/sfx/chop` | the knife cutting through onto the board |
+| `audio/sfx/pour` | oil glugging out of its bottle into the frying pan |
 | `audio/bgm/menu` | music of the menu, a 13.44 s loop |
 | `audio/bgm/game` | music of the game, a 14.08 s loop |
 
@@ -91,6 +99,7 @@ def main():
     art_kitchen.make_sauce()
     art_kitchen.make_decorating()
     art_kitchen.make_baking()
+    art_prep.make_prep()
     art_scene.make_scene()
     art_ui.make_ui()
     write_index()

@@ -238,6 +238,23 @@ finish squish "$SFX" -21
 gen plop synth 0.16 sine 260-900 fade q 0.002 0.16 0.12
 finish plop "$SFX" -17
 
+# rolling, chopping and pouring: a soft wooden rumble of the pin, the knife's thud on the board and a
+# glug of oil from the bottle
+gen roll_a synth 0.7 brownnoise lowpass 420 tremolo 6 60 fade h 0.08 0.7 0.2
+gen roll_b synth 0.7 sine 95 tremolo 6 80 fade h 0.08 0.7 0.2 gain -6
+mixdown roll roll_a roll_b:0.7
+finish roll "$SFX" -23
+gen chop_a synth 0.09 sine 210-90 fade q 0.001 0.09 0.07
+gen chop_b synth 0.05 whitenoise bandpass 3200 2q fade q 0.001 0.05 0.04 gain -6
+mixdown chop chop_a chop_b:0.5
+finish chop "$SFX" -18
+gen pour_a synth 0.12 sine 320-520 fade q 0.005 0.12 0.08
+later pour_b pour_a 0.18
+later pour_c pour_a 0.36
+gen pour_n synth 0.6 pinknoise bandpass 900 1q fade h 0.05 0.6 0.3 gain -10
+mixdown pour pour_a pour_b pour_c pour_n:0.6
+finish pour "$SFX" -21
+
 # ------------------------------------------------------------------ music loops
 
 # voice OUT EIGHTH_SAMPLES KIND TOKENS...   a line of notes "NOTE:eighths" ("-" rests); every note

@@ -1,8 +1,10 @@
 #include "app/autoplay/KitchenScript.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "app/autoplay/KitchenPrepSteps.h"
 #include "app/autoplay/Session.h"
 #include "engine/ZParticleObject.h"
 #include "food/KivFoodGameButton.h"
@@ -375,6 +377,12 @@ Script KitchenScript() {
                                SwipeStrip(),    Choose("carrot"), Next("buttons", 2),
                                FirstButton(),   TapFirst(),       TapSecond(),
                                Replay(2)});
+    // The rolling, chopping and frying stations come between the strip and the buttons.
+    std::vector<Step>& steps = script.launches.back();
+    std::vector<Step> prep = KitchenPrepSteps();
+    auto buttons = std::find_if(steps.begin(), steps.end(),
+                                [](const Step& step) { return step.name == "tap next: the buttons page"; });
+    steps.insert(buttons, prep.begin(), prep.end());
     return script;
 }
 
