@@ -39,7 +39,9 @@ void KivFoodGameRollingPin::InitGameObject(KivFoodGameController& gc) {
         if (_rollable) _rollable->OnRollStop();
         OnStop.Raise();
     };
+    // The release reports one more position after the drag has ended: the roll has stopped by then.
     _dragHandler->OnDragging += [this](Platform::Vec2 p) {
+        if (!_dragHandler->IsFocus()) return;
         if (_sfx) _sfx->PlaySoundIfNotPlaying(sfxRolling);
         SetDragPos(p);
     };
