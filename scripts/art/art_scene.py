@@ -142,8 +142,8 @@ def plant(s, x, y):
 
 
 def menu_plant():
-    s = Svg(440, 440)
-    plant(s, 220, 374)
+    s = Svg(300, 390)
+    plant(s, 145, 326)
     save(s, "menu/plant", "a potted plant that stands on the menu's counter (its pot's foot at the bottom edge)")
 
 
