@@ -74,7 +74,7 @@ TEST(LayoutFitting, ACornerPictureSitsJustInsideTheTopLeftCornerAtEveryShape) {
         SCOPED_TRACE(shape.name);
         FitScene scene("Fits", shape.width, shape.height);
         Vec2 half = scene.Camera().ViewSize() * 0.5f;
-        // Half of the tomato's 3.8 units right of the left edge and below the top edge; depth kept.
+        // Half of the badge's 3.8 units right of the left edge and below the top edge; depth kept.
         Vec3 at = scene.Position("/Corner");
         EXPECT_NEAR(at.x, -half.x + 1.9f, 1e-3f);
         EXPECT_NEAR(at.y, half.y - 1.9f, 1e-3f);
