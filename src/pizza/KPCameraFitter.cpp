@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/ZDeviceTypeChecker.h"
-#include "platform/app/Runtime.h"
+#include "platform/scene/Runtime.h"
 #include "platform/services/HostPlatform.h"
 #include "services/KivLayoutChecks.h"
 
