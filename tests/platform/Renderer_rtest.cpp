@@ -9,6 +9,7 @@
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextureAtlas.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/support/OffscreenWorld.h"
@@ -316,6 +317,26 @@ TEST_F(RendererTest, TextsBeyondTheLargestPictureAreCutAndReportedOnce) {
     int reports = 0;
     for (const auto& m : Log::Messages())
         if (m.find("a text is larger than the largest picture this device draws") != std::string::npos)
+            ++reports;
+    EXPECT_EQ(reports, 1);
+}
+
+// Any picture beyond the largest texture is drawn smaller rather than not at all, and that is said once.
+TEST_F(RendererTest, PicturesBeyondTheLargestTextureAreDrawnSmaller) {
+    int side = TextureAtlas::MaxSide();
+    auto texture = std::make_shared<Texture>(side * 2, 4);
+    texture->Fill(Red);
+    auto& sr = world->CreateObject("huge").AddComponent<SpriteRenderer>();
+    sr.sprite = Sprite::FromTexture(texture, {0.5f, 0.5f}, static_cast<float>(side) / 10);  // 20 x 0.04 units
+    sr.GetTransform().SetLocalScale({1, 250, 1});                                           // 20 x 10 units
+    Log::ClearMessages();
+    world.Frame();
+    EXPECT_TRUE(Near(world.Pixel(20, 50), Red));
+    EXPECT_TRUE(Near(world.Pixel(180, 50), Red));
+    int reports = 0;
+    for (const auto& m : Log::Messages())
+        if (m.find("a run-time sprite is larger than the largest picture this device draws") !=
+            std::string::npos)
             ++reports;
     EXPECT_EQ(reports, 1);
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -40,6 +41,38 @@ bool SurfacePixels(SDL_Surface* surface, std::vector<std::uint8_t>& out, int& w,
                     static_cast<std::size_t>(w) * 4);
     SDL_FreeSurface(rgba);
     return true;
+}
+
+// A picture beyond the largest texture is drawn smaller, each k x k block of its premultiplied pixels
+// averaged into one, and that is said once.
+void ShrinkToFit(std::vector<std::uint8_t>& rgba, int& w, int& h, const std::string& what) {
+    int maxSide = TextureAtlas::MaxSide();
+    if (w <= maxSide && h <= maxSide) return;
+    int k = (std::max(w, h) + maxSide - 1) / maxSide;
+    int sw = (w + k - 1) / k, sh = (h + k - 1) / k;
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(sw) * sh * 4);
+    for (int sy = 0; sy < sh; ++sy) {
+        for (int sx = 0; sx < sw; ++sx) {
+            unsigned sum[4] = {0, 0, 0, 0}, count = 0;
+            for (int y = sy * k; y < std::min(h, (sy + 1) * k); ++y) {
+                for (int x = sx * k; x < std::min(w, (sx + 1) * k); ++x, ++count) {
+                    const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * w + x) * 4];
+                    for (int c = 0; c < 4; ++c) sum[c] += p[c];
+                }
+            }
+            std::uint8_t* q = &out[(static_cast<std::size_t>(sy) * sw + sx) * 4];
+            for (int c = 0; c < 4; ++c) q[c] = static_cast<std::uint8_t>((sum[c] + count / 2) / count);
+        }
+    }
+    rgba.swap(out);
+    w = sw;
+    h = sh;
+    Log::ErrorOnce(what + " is larger than the largest picture this device draws (" +
+                   std::to_string(maxSide) + " pixels a side): it is drawn smaller");
+}
+
+std::string NameOf(const Sprite& sprite) {
+    return sprite.ResourcePath().empty() ? "a run-time sprite" : "sprite \"" + sprite.ResourcePath() + "\"";
 }
 
 std::vector<std::uint8_t> SoftDot(int size) {
@@ -110,6 +143,7 @@ bool SpriteTextures::Rasterise(const Sprite& sprite, float rasterScale, Entry& e
         if (!SurfacePixels(IMG_Load(sprite.File().string().c_str()), pixels, w, h)) return false;
     }
     Premultiply(pixels);
+    ShrinkToFit(pixels, w, h, NameOf(sprite));
     entry.region = atlas_.Add(pixels.data(), w, h);
     entry.rasterScale = rasterScale;
     return true;
@@ -120,17 +154,17 @@ bool SpriteTextures::UploadRunTimeTexture(const Sprite& sprite, Entry& entry) {
     if (texture.Width() == 0 || texture.Height() == 0) return false;
     std::vector<std::uint8_t> pixels = texture.Pixels();
     Premultiply(pixels);
-    bool sameSize =
-        entry.ownTexture && entry.region.width == texture.Width() && entry.region.height == texture.Height();
+    int w = texture.Width(), h = texture.Height();
+    ShrinkToFit(pixels, w, h, NameOf(sprite));
+    bool sameSize = entry.ownTexture && entry.region.width == w && entry.region.height == h;
     if (sameSize) {
         glBindTexture(GL_TEXTURE_2D, entry.ownTexture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Width(), texture.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                        pixels.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     } else {
         if (entry.ownTexture) glDeleteTextures(1, &entry.ownTexture);
-        entry.ownTexture = TextureAtlas::CreateTexture(texture.Width(), texture.Height(), pixels.data());
-        entry.region = AtlasRegion{entry.ownTexture, 0, 0, 1, 1, texture.Width(), texture.Height()};
+        entry.ownTexture = TextureAtlas::CreateTexture(w, h, pixels.data());
+        entry.region = AtlasRegion{entry.ownTexture, 0, 0, 1, 1, w, h};
     }
     entry.version = texture.Version();
     return true;
@@ -152,9 +186,7 @@ const AtlasRegion* SpriteTextures::Get(const Sprite& sprite, float screenScale) 
     }
     if (!ok) {
         entry.failed = true;
-        std::string name =
-            sprite.ResourcePath().empty() ? "a run-time sprite" : "sprite \"" + sprite.ResourcePath() + "\"";
-        Log::Error(name + " cannot be drawn: " + std::string(IMG_GetError()));
+        Log::Error(NameOf(sprite) + " cannot be drawn: " + std::string(IMG_GetError()));
         return nullptr;
     }
     return &entry.region;
