@@ -9,6 +9,7 @@ packages=(
   libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   nlohmann-json3-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev  # the second compiler every build is checked with, and libFuzzer (scripts/fuzz.sh)
   fonts-comic-neue
 )
 if [ "${PIZZA_ASSET_TOOLS:-0}" = 1 ]; then
