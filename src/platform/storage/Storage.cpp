@@ -124,7 +124,7 @@ std::optional<std::string> Storage::MoveAside(std::string_view name, std::string
     constexpr int MostKept = 1000;
     for (int n = 1; n <= MostKept; ++n) {
         std::string candidate(base);
-        if (n > 1) candidate += "." + std::to_string(n);
+        if (n > 1) candidate.append(".").append(std::to_string(n));
         fs::path to = folder_ / candidate;
         std::error_code ec;
         // Only a name that nothing has is taken (an error asking counts as taken).
