@@ -17,6 +17,7 @@
 #include "platform/app/UrlOpener.h"
 #include "platform/ui/Text.h"
 #include "services/KivSceneLoader.h"
+#include "services/support/GateFinger.h"
 #include "tween/ZBezierCurve.h"
 
 namespace {
@@ -158,7 +159,7 @@ TEST_F(FlyIns, TappingPlayEvenBeforeItLandsPlaysTapOnceAndLoadsTheGameThroughThe
 }
 
 // The real menu scene: the controller shows the more-games panel, and the rate-us button reports its
-// taps to analytics.
+// taps to analytics on the tap, and opens the store once the grown-up check is passed.
 TEST(Menu, ShowsTheMoreGamesPanelAndSendsRateUsWhenTheRateUsButtonOpensTheStore) {
     MenuTest::MenuWorld app;
     ASSERT_TRUE(app.Load("Menu")) << app.world->LastLoadError();
@@ -176,7 +177,13 @@ TEST(Menu, ShowsTheMoreGamesPanelAndSendsRateUsWhenTheRateUsButtonOpensTheStore)
     ASSERT_NE(controller->btnRateUs, nullptr);
     app.Tap(controller->btnRateUs->Object());
     EXPECT_EQ(app.AnalyticsEvents(), std::vector<std::string>{"Menu_tap_rate_us"});
-    EXPECT_EQ(Platform::UrlOpener::Of(*app.world).Opened().size(), 1u);
+    EXPECT_EQ(app.Playing("tap"), 1);
+    const auto& opened = Platform::UrlOpener::Of(*app.world).Opened();
+    EXPECT_TRUE(opened.empty());
+    app.Frames(20);
+    ServicesTest::GateFinger::Pass(app);
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(app.AnalyticsEvents().size(), 1u) << "the event belongs to the tap";
 }
 
 // The title is a text in the game's font riding on its flying banner: at the banner's screen point (plus
