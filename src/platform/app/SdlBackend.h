@@ -41,6 +41,14 @@ public:
     // Handles every pending event (resizes, quit) and hands each to OnEvent; false once the user has
     // asked to quit.
     bool PollEvents();
+    // A window that is hidden or minimised shows nothing: no frame needs drawing. (The offscreen surface
+    // is never hidden in this sense.)
+    bool IsHidden() const;
+    // Sleeps, handling events as PollEvents does, until the window is shown again; false once the user
+    // has asked to quit.
+    bool WaitWhileHidden();
+    // The display's refresh rate in hertz; 0 when it is not known.
+    int RefreshRate() const;
     CallbackList<const SDL_Event&> OnEvent;
 
     void Draw() override;
@@ -63,6 +71,8 @@ private:
     SdlBackend(Runtime& runtime, const SdlBackendOptions& options);
     bool Open(std::string& error);
     void UpdateScreen();
+    // Handles one event; false when it asks to quit.
+    bool HandleEvent(const SDL_Event& event);
 
     Runtime& runtime_;
     SdlBackendOptions options_;
