@@ -92,7 +92,7 @@ bool SdlBackend::Open(std::string& error) {
     }
     SDL_GL_MakeCurrent(window_, context_);
     if (!options_.offscreen && options_.vsync) SDL_GL_SetSwapInterval(1);
-    renderer_ = std::make_unique<Renderer>();
+    renderer_ = std::make_unique<Renderer>(options_.patientPictures.value_or(!options_.offscreen));
     if (!renderer_->Init(error)) return false;
     UpdateScreen();
     return true;
@@ -173,6 +173,11 @@ void SdlBackend::Draw() {
     // The offscreen driver ignores the swap, so nothing else ends an offscreen frame: the software
     // renderer would queue the work of every frame (memory grows by the frame, frame times mislead).
     if (options_.offscreen) Renderer::Finish();
+}
+
+bool SdlBackend::PrepareScene(const std::vector<SceneObject*>& roots) {
+    MakeCurrent();
+    return renderer_->PreparePictures(roots);
 }
 
 bool SdlBackend::SaveCapturedFrame(const std::filesystem::path& file, std::string& error) const {

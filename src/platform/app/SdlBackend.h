@@ -23,6 +23,9 @@ struct SdlBackendOptions {
     bool offscreen = false;
     int width = 1280;
     int height = 720;
+    // Frames never wait for a picture to be drawn (see SpriteTextures); none: in a window only, so that
+    // offscreen pictures are always complete.
+    std::optional<bool> patientPictures;
     bool vsync = true;
     std::string title = "Pizza Party";
 };
@@ -52,6 +55,7 @@ public:
     CallbackList<const SDL_Event&> OnEvent;
 
     void Draw() override;
+    bool PrepareScene(const std::vector<SceneObject*>& roots) override;
 
     // Keeps a copy of the next drawn frame (read before it is presented); the picture stays available.
     void CaptureNextFrame() { captureNext_ = true; }
