@@ -26,10 +26,10 @@
 #include "engine/ZCoreExt.h"
 #include "engine/ZEngine.h"
 #include "engine/ZTaskQueue.h"
-#include "platform/app/Runtime.h"
 #include "platform/app/SdlBackend.h"
 #include "platform/core/Log.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Runtime.h"
 #include "services/KivSceneLoader.h"
 
 namespace {

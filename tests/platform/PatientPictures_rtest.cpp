@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/app/PlatformComponents.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/ComponentRegistry.h"
