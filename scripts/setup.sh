@@ -16,6 +16,10 @@ if [ "${PIZZA_ASSET_TOOLS:-0}" = 1 ]; then
   # Only needed to remake the art and sound kit, not to build or play.
   packages+=(sox libsox-fmt-all librsvg2-bin python3 python3-fonttools)
 fi
+if [ "${PIZZA_XVFB:-0}" = 1 ]; then
+  # Only needed to measure the game in a window on a machine without a display (scripts/idle_cpu.sh).
+  packages+=(xvfb xauth)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
