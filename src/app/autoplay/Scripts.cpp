@@ -1,6 +1,7 @@
 #include <map>
 
 #include "app/autoplay/AutoplayStep.h"
+#include "app/autoplay/GameScript.h"
 #include "app/autoplay/MenuScript.h"
 
 namespace PizzaApp::Autoplay {
@@ -10,7 +11,7 @@ namespace {
 using Maker = Script (*)();
 
 const std::map<std::string, Maker>& Scripts() {
-    static const std::map<std::string, Maker> scripts{{"menu", &MenuScript}};
+    static const std::map<std::string, Maker> scripts{{"menu", &MenuScript}, {"game", &GameScript}};
     return scripts;
 }
 
