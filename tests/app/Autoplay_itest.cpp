@@ -51,6 +51,15 @@ TEST(Autoplay, TheMenuScriptPassesHeadlessAndLeavesTheChoicesInTheSettingsFile) 
     EXPECT_EQ(*saved, R"({"sfxOn":true,"bgmOn":false,"lang":"de"})");
 }
 
+// The first two pages of a game, from the menu, as a child plays them.
+TEST(Autoplay, TheGameScriptPlaysTheDoughAndShapingPagesHeadless) {
+    TestSupport::TempFolder data;
+    Outcome run = Play("game", data);
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    EXPECT_TRUE(Has(run.out, "rub the dough to and fro until the pizza has its shape")) << run.out;
+    EXPECT_TRUE(Has(run.out, "every step happened")) << run.out;
+}
+
 TEST(Autoplay, AStepThatCannotHappenEndsTheRunWithCodeThreeAndNamesTheStep) {
     TestSupport::TempFolder data;
     // Music already off: the script cannot switch it off.
@@ -68,7 +77,7 @@ TEST(Autoplay, AnUnknownScriptIsRefusedWithTheKnownOnes) {
     TestSupport::TempFolder data;
     Outcome run = Play("everything", data);
     EXPECT_EQ(run.code, 2);
-    EXPECT_TRUE(Has(run.err, "no autoplay script \"everything\" (known: menu)")) << run.err;
+    EXPECT_TRUE(Has(run.err, "no autoplay script \"everything\" (known: game menu)")) << run.err;
 }
 
 TEST(Autoplay, ShotsNeedAScriptAndDrawing) {
