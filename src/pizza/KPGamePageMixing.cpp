@@ -39,8 +39,6 @@ constexpr float FingerPulseDelay = 1.5f;
 void KPGamePageMixing::InitGameObject(Food::KivFoodGameController& gc) {
     KivFoodGamePageBase::InitGameObject(gc);
     if (!HasParts()) return;
-    // The whisk cannot be used before it has reached the bowl: a child could else stir an empty bowl.
-    stirrer->SetIsDisabled(true);
     if (lastIngred)
         lastIngred->IsReady.Subscribe([this](bool ready) {
             if (ready) OnBowlReady();
@@ -59,6 +57,13 @@ void KPGamePageMixing::InitGameObject(Food::KivFoodGameController& gc) {
     });
 }
 
+// The whisk cannot be used before it has reached the bowl: a child could else stir an empty bowl. (It is
+// ready to be held only once every object is initialised, which is before the first page shows.)
+void KPGamePageMixing::OnShow() {
+    KivFoodGamePageBase::OnShow();
+    if (stirrer && !_stirrerArrived) stirrer->SetIsDisabled(true);
+}
+
 bool KPGamePageMixing::HasParts() const {
     const char* missing = !bowl ? "bowl" : !stirrer ? "stirrer" : !stirable ? "stirable" : nullptr;
     if (missing) Platform::Log::ErrorOnce("mixing page " + Object().Path() + " has no " + missing);
@@ -74,6 +79,7 @@ void KPGamePageMixing::BringStirrer() {
     Platform::Vec2 to = stirBowlPos ? stirBowlPos->Position().XY() : bowl->GetTransform().Position().XY();
     stirrer->Move(to, Food::KivFoodGameObjectBase::MoveData(StirrerArrival, [this] {
                       PlaySound(sfxShowStirrer);
+                      _stirrerArrived = true;
                       stirrer->SetIsDisabled(false);
                       StirHint();
                   }));

@@ -47,6 +47,7 @@ class KPGamePageMixing : public Food::KivFoodGamePageBase {
     }
 
     void InitGameObject(Food::KivFoodGameController& gc) override;
+    void OnShow() override;
 
     // The button's tap: the flavours are chosen, stir again.
     void DoneWithMixer();
@@ -61,6 +62,7 @@ private:
     void PlaySound(const std::string& id) const;
     Platform::Vec2 StirrerPos() const;
 
+    bool _stirrerArrived = false;
     bool _flavorsDone = false;
 };
 
