@@ -1,7 +1,6 @@
 #include "pizza/KPGameScrollSnap.h"
 
 #include "audio/ZSfxManager.h"
-#include "engine/TransformExt.h"
 #include "pizza/KPGameController.h"
 #include "platform/render/Camera.h"
 
@@ -28,25 +27,17 @@ void KPGameScrollSnap::InitGameObject(Food::KivFoodGameController& gc) {
 
 void KPGameScrollSnap::UpdateGameObject(float dt) {
     UpdateScrollSnap(dt);
-    if (_tw) _tw->Run(dt);
+    _tw.Update(dt);
 }
 
 void KPGameScrollSnap::Show(bool flag, bool isForce, std::function<void()> onDone) {
     std::optional<Platform::Vec2> to = TargetPos(flag);
     if (!to) return;
-    Platform::Transform& t = GetTransform();
     if (isForce) {
-        _tw.reset();
-        Zorvel::TransformExt::SetPos(t, *to);
-        return;
+        _tw.Jump(GetTransform(), *to);
+    } else {
+        _tw.Start(GetTransform(), *to, SlideDuration, std::move(onDone));
     }
-    Platform::Vec2 from = t.Position().XY();
-    _tw.emplace(0.f, 1.f, SlideDuration);
-    _tw->OnLerp += [&t, from, to = *to](float k) { Zorvel::TransformExt::SetPos(t, from + (to - from) * k); };
-    _tw->OnDone += [this, onDone = std::move(onDone)] {
-        _tw.reset();
-        if (onDone) onDone();
-    };
 }
 
 // The middle of the screen's left edge, moved by half the strip's width: inwards when shown, outwards

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "food/IGameObject.h"
-#include "tween/InterpolationFloat.h"
+#include "pizza/KPSlide.h"
 #include "ui/KivHudScrollSnap.h"
 
 namespace Zorvel::Audio {
@@ -28,7 +28,7 @@ class KPGameScrollSnap : public KivHudScrollSnap, public Food::IGameObject {
     void InitGameObject(Food::KivFoodGameController& gc) override;
     void UpdateGameObject(float dt) override;
 
-    bool IsSliding() const { return _tw.has_value(); }
+    bool IsSliding() const { return _tw.IsRunning(); }
 
 private:
     std::optional<Platform::Vec2> TargetPos(bool flag) const;
@@ -36,7 +36,7 @@ private:
     KPGameController* _gc = nullptr;
     Zorvel::Audio::ZSfxManager* _sfx = nullptr;
     Platform::Camera* _renderCamera = nullptr;
-    std::optional<Zorvel::Tween::InterpolationFloat> _tw;
+    KPSlide _tw;
 };
 
 }  // namespace Kiv::Pizza

@@ -1,6 +1,5 @@
 #include "pizza/KPGameShapingSelect.h"
 
-#include "engine/TransformExt.h"
 #include "food/KivFoodGameController.h"
 #include "pizza/KPGameController.h"
 #include "pizza/KPGameShapingSelectItem.h"
@@ -30,25 +29,17 @@ void KPGameShapingSelect::InitGameObject(Food::KivFoodGameController& gc) {
 }
 
 void KPGameShapingSelect::UpdateGameObject(float dt) {
-    if (_tw) _tw->Run(dt);
+    _tw.Update(dt);
 }
 
 void KPGameShapingSelect::Show(bool flag, bool isForce, std::function<void()> onDone) {
     std::optional<Platform::Vec2> to = TargetPos(flag);
     if (!to) return;
-    Platform::Transform& t = GetTransform();
     if (isForce) {
-        _tw.reset();
-        Zorvel::TransformExt::SetPos(t, *to);
-        return;
+        _tw.Jump(GetTransform(), *to);
+    } else {
+        _tw.Start(GetTransform(), *to, SlideDuration, std::move(onDone));
     }
-    Platform::Vec2 from = t.Position().XY();
-    _tw.emplace(0.f, 1.f, SlideDuration);
-    _tw->OnLerp += [&t, from, to = *to](float k) { Zorvel::TransformExt::SetPos(t, from + (to - from) * k); };
-    _tw->OnDone += [this, onDone = std::move(onDone)] {
-        _tw.reset();
-        if (onDone) onDone();
-    };
 }
 
 void KPGameShapingSelect::OnTapItem(KPGameShapingSelectItem& item) {

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "food/IGameObject.h"
+#include "pizza/KPSlide.h"
 #include "platform/math/Vec.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Component.h"
-#include "tween/InterpolationFloat.h"
 
 namespace Kiv::Pizza {
 
@@ -42,7 +42,7 @@ class KPGameShapingSelect : public Platform::Component, public Food::IGameObject
     void UpdateGameObject(float dt) override;
 
     const std::vector<KPGameShapingSelectItem*>& Items() const { return _items; }
-    bool IsSliding() const { return _tw.has_value(); }
+    bool IsSliding() const { return _tw.IsRunning(); }
 
 private:
     std::optional<Platform::Vec2> TargetPos(bool flag) const;
@@ -50,7 +50,7 @@ private:
     KPGameController* _controller = nullptr;
     Platform::Camera* _renderCamera = nullptr;
     std::vector<KPGameShapingSelectItem*> _items;
-    std::optional<Zorvel::Tween::InterpolationFloat> _tw;
+    KPSlide _tw;
     bool _isDisabled = false;
 };
 
