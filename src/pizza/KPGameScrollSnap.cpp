@@ -32,12 +32,7 @@ void KPGameScrollSnap::UpdateGameObject(float dt) {
 
 void KPGameScrollSnap::Show(bool flag, bool isForce, std::function<void()> onDone) {
     std::optional<Platform::Vec2> to = TargetPos(flag);
-    if (!to) return;
-    if (isForce) {
-        _tw.Jump(GetTransform(), *to);
-    } else {
-        _tw.Start(GetTransform(), *to, SlideDuration, std::move(onDone));
-    }
+    if (to) _tw.Go(GetTransform(), *to, isForce, SlideDuration, std::move(onDone));
 }
 
 // The middle of the screen's left edge, moved by half the strip's width: inwards when shown, outwards

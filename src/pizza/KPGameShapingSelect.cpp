@@ -34,12 +34,7 @@ void KPGameShapingSelect::UpdateGameObject(float dt) {
 
 void KPGameShapingSelect::Show(bool flag, bool isForce, std::function<void()> onDone) {
     std::optional<Platform::Vec2> to = TargetPos(flag);
-    if (!to) return;
-    if (isForce) {
-        _tw.Jump(GetTransform(), *to);
-    } else {
-        _tw.Start(GetTransform(), *to, SlideDuration, std::move(onDone));
-    }
+    if (to) _tw.Go(GetTransform(), *to, isForce, SlideDuration, std::move(onDone));
 }
 
 void KPGameShapingSelect::OnTapItem(KPGameShapingSelectItem& item) {

@@ -20,6 +20,15 @@ void KPSlide::Jump(Platform::Transform& t, Platform::Vec2 to) {
     Zorvel::TransformExt::SetPos(t, to);
 }
 
+void KPSlide::Go(Platform::Transform& t, Platform::Vec2 to, bool isForce, float duration,
+                 std::function<void()> onDone) {
+    if (isForce) {
+        Jump(t, to);
+    } else {
+        Start(t, to, duration, std::move(onDone));
+    }
+}
+
 void KPSlide::Update(float dt) {
     if (_tw) _tw->Run(dt);
 }

@@ -20,6 +20,9 @@ public:
     void Start(Platform::Transform& t, Platform::Vec2 to, float duration, std::function<void()> onDone = {});
     // Stops a glide under way and puts the object there at once.
     void Jump(Platform::Transform& t, Platform::Vec2 to);
+    // Jump with isForce (onDone is then not called), else Start.
+    void Go(Platform::Transform& t, Platform::Vec2 to, bool isForce, float duration,
+            std::function<void()> onDone);
     void Update(float dt);
     bool IsRunning() const { return _tw.has_value(); }
 
