@@ -108,8 +108,9 @@ std::string UsageText() {
            std::to_string(AppOptions::DefaultUnattendedFrames) +
            " frames unless told otherwise\n"
            "  --screenshot FILE  save the last frame as a PNG picture\n"
-           "  --autoplay NAME    play the script NAME (\"menu\") with injected taps, in a fresh data folder\n"
-           "                     unless --data-dir names one; exits 3 when a step does not happen\n"
+           "  --autoplay NAME    play the script NAME (\"menu\", or \"kitchen\": the showroom of the kitchen\n"
+           "                     tools) with injected taps and drags, in a fresh data folder unless\n"
+           "                     --data-dir names one; exits 3 when a step does not happen\n"
            "  --shots DIR        with --autoplay: save a screenshot at each named step into DIR\n"
            "  --help             this text\n";
 }

@@ -16,6 +16,17 @@
 #include "food/KivFoodGameStirrerBase.h"
 #include "food/KivFoodGameStove.h"
 #include "food/KivFoodSystem.h"
+#include "food/kitchen/KivKitchenBitePage.h"
+#include "food/kitchen/KivKitchenButtonsPage.h"
+#include "food/kitchen/KivKitchenGratePage.h"
+#include "food/kitchen/KivKitchenPage.h"
+#include "food/kitchen/KivKitchenPeelPage.h"
+#include "food/kitchen/KivKitchenShowroom.h"
+#include "food/kitchen/KivKitchenStirPage.h"
+#include "food/kitchen/KivKitchenStovePage.h"
+#include "food/kitchen/KivKitchenStrip.h"
+#include "food/kitchen/KivKitchenStripItem.h"
+#include "food/kitchen/KivKitchenStripPage.h"
 #include "services/ServicesComponents.h"
 
 namespace Kiv::Food {
@@ -40,6 +51,18 @@ void RegisterFoodComponents(Platform::ComponentRegistry& registry) {
     registry.Add<KivFoodGameGratterTarget>();
     registry.Add<KivFoodGameGratterPiece>();
     registry.Add<KivFoodGameBiteable>();
+    // The kitchen showroom.
+    registry.Add<Kitchen::KivKitchenShowroom>();
+    registry.Add<Kitchen::KivKitchenPage>();
+    registry.Add<Kitchen::KivKitchenStrip>();
+    registry.Add<Kitchen::KivKitchenStripItem>();
+    registry.Add<Kitchen::KivKitchenStripPage>();
+    registry.Add<Kitchen::KivKitchenButtonsPage>();
+    registry.Add<Kitchen::KivKitchenStirPage>();
+    registry.Add<Kitchen::KivKitchenStovePage>();
+    registry.Add<Kitchen::KivKitchenPeelPage>();
+    registry.Add<Kitchen::KivKitchenGratePage>();
+    registry.Add<Kitchen::KivKitchenBitePage>();
 }
 
 }  // namespace Kiv::Food

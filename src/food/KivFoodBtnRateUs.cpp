@@ -2,8 +2,8 @@
 
 #include "engine/ZEngine.h"
 #include "food/KivFoodGameController.h"
-#include "platform/scene/Runtime.h"
 #include "platform/app/UrlOpener.h"
+#include "platform/scene/Runtime.h"
 #include "services/KivAnalyticsSystem.h"
 #include "services/KivConstants.h"
 

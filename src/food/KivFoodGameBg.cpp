@@ -2,8 +2,8 @@
 
 #include "food/KivFoodGameController.h"
 #include "food/KivFoodSystem.h"
-#include "platform/scene/Runtime.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Kiv::Food {

@@ -29,8 +29,8 @@ void KivFoodGameDoughPeel::PlaceAlong(Platform::Vec2 from, float t) {
 
 void KivFoodGameDoughPeel::Arrive(const std::function<void()>& onDone) {
     if (_sfx) _sfx->PlaySound(sfxPaddleDone);
-    // The tween's exact end value comes after this; the peel is put there first, so taking the dough
-    // along cannot shift it by that last step.
+    // The tween's exact end value can come after this, a frame's way further; the peel is put there
+    // first, so that last step cannot shift the dough it now carries.
     Zorvel::TransformExt::SetPos(GetTransform(), dough->Position().XY());
     dough->SetParent(&GetTransform(), true);
     _isPaddling = false;

@@ -54,10 +54,24 @@ TEST(Autoplay, TheMenuScriptPassesHeadlessAndLeavesTheChoicesInTheSettingsFile) 
 // The first two pages of a game, from the menu, as a child plays them.
 TEST(Autoplay, TheGameScriptPlaysTheDoughAndShapingPagesHeadless) {
     TestSupport::TempFolder data;
+    Platform::Log::ClearMessages();
     Outcome run = Play("game", data);
     ASSERT_EQ(run.code, 0) << run.out << run.err;
     EXPECT_TRUE(Has(run.out, "rub the dough to and fro until the pizza has its shape")) << run.out;
     EXPECT_TRUE(Has(run.out, "every step happened")) << run.out;
+    EXPECT_EQ(Platform::Log::Messages(), std::vector<std::string>{}) << "the game is configured without a fault";
+}
+
+// The kitchen showroom, every page played to its end, then opened again from its last page.
+TEST(Autoplay, TheKitchenScriptPassesHeadless) {
+    TestSupport::TempFolder data;
+    Platform::Log::ClearMessages();
+    Outcome run = Play("kitchen", data);
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    EXPECT_TRUE(Has(run.out, "tap replay: the kitchen opens afresh")) << run.out;
+    EXPECT_TRUE(Has(run.out, "every step happened")) << run.out;
+    EXPECT_EQ(Platform::Log::Messages(), std::vector<std::string>{})
+        << "the showroom is configured without a fault";
 }
 
 TEST(Autoplay, AStepThatCannotHappenEndsTheRunWithCodeThreeAndNamesTheStep) {
@@ -77,7 +91,7 @@ TEST(Autoplay, AnUnknownScriptIsRefusedWithTheKnownOnes) {
     TestSupport::TempFolder data;
     Outcome run = Play("everything", data);
     EXPECT_EQ(run.code, 2);
-    EXPECT_TRUE(Has(run.err, "no autoplay script \"everything\" (known: game menu)")) << run.err;
+    EXPECT_TRUE(Has(run.err, "no autoplay script \"everything\" (known: game kitchen menu)")) << run.err;
 }
 
 TEST(Autoplay, ShotsNeedAScriptAndDrawing) {

@@ -139,6 +139,17 @@ TEST_F(ButtonTest, AShakeRocksTheButtonEndsOnceAndAShakeStartedDuringAnotherRepl
     EXPECT_EQ(Rotation(*next), 0);
 }
 
+TEST_F(ButtonTest, AShakeStartedFromTheEndOfTheLastOneGoesOn) {
+    next->Show(true);
+    next->Shake(2, 0.1f, 10, [this] { next->Shake(2, 0.1f, 10, [this] { seen.push_back("second done"); }); });
+    food.Frames(30);
+    EXPECT_TRUE(next->IsShaking())
+        << "clearing the first shake's slot must not drop the one its onDone began";
+    food.Frames(30);
+    EXPECT_EQ(Take(), Lines{"second done"});
+    EXPECT_FALSE(next->IsShaking());
+}
+
 TEST_F(ButtonTest, AnEndlessShakeKeepsRockingWhileTheButtonSlidesOutAndStaysHidden) {
     next->Show(true);
     food.Frames(20);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Log.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/support/TestWorld.h"
 #include "ui/KivHudTutorFinger.h"
@@ -131,6 +132,23 @@ TEST_F(FingerTest, CirclingDropsTheOtherMotionsShowsTheFingerAndKeepsItOnTheCirc
         Vec2 d = Pos() - Vec2{2, 3};
         ASSERT_NEAR(std::sqrt(d.x * d.x + d.y * d.y), 1.5f, 1e-4f);
     }
+}
+
+TEST(FingerParts, AFingerWithoutItsPictureIsReportedOnceWithItsPathAndStillMoves) {
+    TestSupport::TestWorld world;
+    Platform::SceneObject& hud = world->CreateObject("Hud");
+    for (int i = 0; i < 2; ++i) {
+        Platform::SceneObject& o = world->CreateObject("Finger", &hud);
+        auto& finger = o.AddComponent<KivHudTutorFinger>();
+        world->NotifyCreated(finger);
+        finger.Move({0, 0}, {2, 0}, MoveData(0.1f, nullptr));
+        for (int f = 0; f < 10; ++f) finger.UpdateFinger(Dt);
+        EXPECT_FLOAT_EQ(finger.GetTransform().Position().x, 2);
+    }
+    int reported = 0;
+    for (const std::string& m : Platform::Log::Messages())
+        if (m.find("/Hud/Finger") != std::string::npos && m.find("srFinger") != std::string::npos) ++reported;
+    EXPECT_EQ(reported, 1);
 }
 
 }  // namespace

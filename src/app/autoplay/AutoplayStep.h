@@ -25,6 +25,8 @@ struct Step {
 struct Script {
     std::string name;
     std::string summary;
+    // The scene each launch opens; the app's own first scene when empty.
+    std::string scene;
     std::vector<std::vector<Step>> launches;
 };
 

@@ -61,8 +61,10 @@ public:
             if (i > 0)
                 out_ << "autoplay " << script_.name
                      << ": starting the game again with the same data folder\n";
+            AppOptions launchOptions = options_;
+            if (!script_.scene.empty()) launchOptions.scene = script_.scene;
             GameLaunch launch;
-            if (int code = launch.Open(options_, err_)) return code;
+            if (int code = launch.Open(launchOptions, err_)) return code;
             Session session(launch.World(), launch.Events(), launch.Backend());
             for (const Step& step : script_.launches[i]) {
                 if (int code = Run(step, session)) return code;

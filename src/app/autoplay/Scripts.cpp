@@ -2,6 +2,7 @@
 
 #include "app/autoplay/AutoplayStep.h"
 #include "app/autoplay/GameScript.h"
+#include "app/autoplay/KitchenScript.h"
 #include "app/autoplay/MenuScript.h"
 
 namespace PizzaApp::Autoplay {
@@ -11,7 +12,8 @@ namespace {
 using Maker = Script (*)();
 
 const std::map<std::string, Maker>& Scripts() {
-    static const std::map<std::string, Maker> scripts{{"menu", &MenuScript}, {"game", &GameScript}};
+    static const std::map<std::string, Maker> scripts{
+        {"menu", &MenuScript}, {"game", &GameScript}, {"kitchen", &KitchenScript}};
     return scripts;
 }
 
