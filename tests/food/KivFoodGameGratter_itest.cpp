@@ -88,7 +88,9 @@ TEST_F(Grating, OnlyDragPositionsRubTheBlockAndLayPiecesWhereTheBlockPasses) {
     ASSERT_GE(target->Pieces().size() - before, 5u);
     for (std::size_t i = 0; i < target->Pieces().size(); ++i) {
         Vec2 p = target->Pieces()[i]->GetTransform().Position().XY();
-        if (i >= before) EXPECT_NEAR(p.y, 1, Near) << "the block's height, 1 below the finger";
+        if (i >= before) {
+            EXPECT_NEAR(p.y, 1, Near) << "the block's height, 1 below the finger";
+        }
         for (std::size_t j = 0; j < i; ++j)
             EXPECT_GE(Vec2::Distance(p, target->Pieces()[j]->GetTransform().Position().XY()), 1 - Near);
     }
