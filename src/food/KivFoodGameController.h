@@ -84,7 +84,6 @@ class KivFoodGameController : public Platform::Component, public Zorvel::Core::I
     }
 
     int CurPage() const { return _curPage; }
-    bool IsLeaving() const { return _isLeaving; }
     const std::vector<KivFoodGamePageBase*>& Pages() const { return _pages; }
     const std::vector<IGameObject*>& GameObjects() const { return _gameObjects; }
 
