@@ -539,8 +539,47 @@ def make_particles():
     save(s, "particles/cheeseBit", "a tiny bit of cheese (grating)")
 
 
+def ic_hold(s, c):
+    # a fingertip pressing, with two ripples around it
+    circle(s, 0, 0, 20, c)
+    curve(s, "M-34 -22 A40 40 0 0 1 34 -22", c, 10)
+    curve(s, "M-34 22 A40 40 0 0 0 34 22", c, 10)
+    curve(s, "M-52 -34 A62 62 0 0 1 52 -34", c, 8, opacity=0.7)
+    curve(s, "M-52 34 A62 62 0 0 0 52 34", c, 8, opacity=0.7)
+
+
+def make_widgets():
+    """Pieces of the shared layer's HUD widgets, shown in the "Widgets" scene."""
+    s = Svg(320, 320)
+    round_base(s, "#4aa3ea", 160, 152, 136)
+    save(s, "ui/btnHoldBase", "hold-to-activate button: the round base (the fill and the icon go over it)")
+    s = Svg(320, 320)
+    circle(s, 160, 152, 112, s.lin([(0, "#ffffff"), (1, "#e6e6e6")]))
+    highlight(s, 120, 106, 30, 14, -30, 0.5)
+    save(s, "ui/holdFill", "hold-to-activate button: the disc that fills from the bottom while held (light: takes a tint)")
+    s = Svg(320, 320)
+    group(s, 160, 152, 1.3)
+    icon_twice(s, ic_hold, "#4aa3ea", 1.3)
+    s.close()
+    save(s, "ui/iconHold", "hold-to-activate button: the pressing-finger icon, drawn over the fill")
+    s = Svg(220, 220)
+    shadow(s, 110, 196, 88, 14, 0.22)
+    circle(s, 110, 104, 96, s.lin([(0, "#ffffff"), (1, "#f3e6cf")]), ink("#e8c89a", 0.4), 6)
+    circle(s, 110, 104, 74, "none", "#ecd3ad", 5, opacity=0.8)
+    save(s, "ui/progressSlot", "progress item: a plate that the picture sits on")
+    s = Svg(220, 220)
+    circle(s, 110, 104, 92, s.lin([(0, "#ffffff"), (1, "#e2e2e2")]))
+    save(s, "ui/progressFill", "progress item: the plate's fill, rising from the bottom (light: takes a tint)")
+    s = Svg(140, 140)
+    circle(s, 70, 72, 56, "#ffffff", "#d9b98a", 6, opacity=0.75)
+    curve(s, "M70 16 A56 56 0 1 1 69.9 16", "#b8905a", 6, dash="14 12")
+    save(s, "ui/bulletSlot", "bullet: an empty place, filled by a topping when it counts")
+    panel("ui/statusBar", 1000, 150, "#fff8ea", "#7cc6f0", "a strip for one line of text at the bottom of a screen")
+
+
 def make_ui():
     make_buttons()
+    make_widgets()
     make_languages()
     make_finger()
     make_logo()

@@ -1,6 +1,7 @@
 #include "pizza/PizzaComponents.h"
 
 #include "food/FoodComponents.h"
+#include "pizza/KPCameraFitter.h"
 #include "pizza/KPGameBowlFlavor.h"
 #include "pizza/KPGameBowlStirable.h"
 #include "pizza/KPGameController.h"
@@ -51,6 +52,7 @@ void RegisterPizzaComponents(Platform::ComponentRegistry& registry) {
     registry.Add<KPGameShape>();
     registry.Add<KPGamePizzaDough>();
     registry.Add<KPGamePizza>();
+    registry.Add<KPCameraFitter>();
 }
 
 }  // namespace Kiv::Pizza

@@ -1,5 +1,6 @@
 #include "ui/KivLocaleText.h"
 
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Text.h"
 #include "ui/ZLocaleSystem.h"
@@ -12,6 +13,14 @@ void KivLocaleText::InitLocaleText(Zorvel::ZLocaleSystem& localeSystem) {
     _localeSystem = &localeSystem;
     _localeSystem->SelectedLang().Subscribe({this, &KivLocaleText::OnChangeLang});
     Refresh();
+}
+
+void KivLocaleText::InitSceneLabels(Zorvel::ZLocaleSystem& localeSystem, Platform::Runtime& world) {
+    for (Platform::SceneObject* root : world.Roots()) {
+        if (world.SurvivesSceneLoads(root)) continue;
+        for (KivLocaleText* label : root->GetComponentsInChildren<KivLocaleText>(true))
+            label->InitLocaleText(localeSystem);
+    }
 }
 
 void KivLocaleText::Refresh() {

@@ -5,8 +5,9 @@
 #include "platform/scene/Component.h"
 
 namespace Platform {
+class Runtime;
 class Text;
-}
+}  // namespace Platform
 
 namespace Zorvel {
 class ZLocaleSystem;
@@ -27,6 +28,9 @@ class KivLocaleText : public Platform::Component {
     ~KivLocaleText() override { Dispose(); }
 
     void InitLocaleText(Zorvel::ZLocaleSystem& localeSystem);
+    // Every label of the current scene (inactive ones too, but not those on objects that survive scene
+    // loads, which belong to their systems).
+    static void InitSceneLabels(Zorvel::ZLocaleSystem& localeSystem, Platform::Runtime& world);
     // The label shows the key's text, or nothing when no language has it.
     void Refresh();
     void Dispose();

@@ -2,6 +2,7 @@
 
 #include "audio/AudioComponents.h"
 #include "input/InputComponents.h"
+#include "ui/KivFadeScreen.h"
 #include "ui/KivHudBullet.h"
 #include "ui/KivHudBulletContainer.h"
 #include "ui/KivHudCarousel.h"
@@ -13,7 +14,10 @@
 #include "ui/KivHudTutorFinger.h"
 #include "ui/KivLocaleText.h"
 #include "ui/KivScreenBase.h"
+#include "ui/KivUIAlertView.h"
 #include "ui/KivUIPopConfirm.h"
+#include "ui/KivWidgetsCarouselItem.h"
+#include "ui/KivWidgetsController.h"
 #include "ui/ZAlertSystem.h"
 #include "ui/ZLocale.h"
 #include "ui/ZLocaleSystem.h"
@@ -43,6 +47,10 @@ void RegisterUiComponents(Platform::ComponentRegistry& registry) {
     registry.Add<Kiv::KivHudBullet>();
     registry.Add<Kiv::KivHudBulletContainer>();
     registry.Add<Kiv::KivHudCarousel>();
+    registry.Add<Kiv::KivFadeScreen>();
+    registry.Add<Kiv::KivUIAlertView>();
+    registry.Add<Kiv::KivWidgetsCarouselItem>();
+    registry.Add<Kiv::KivWidgetsController>();
 }
 
 }  // namespace Zorvel

@@ -32,9 +32,10 @@ void ZScreenManager::CollectScreens(Core::ISceneStarter& sceneStarter) {
     for (ZScreen* screen : Object().GetComponentsInChildren<ZScreen>(true)) {
         screen->InitScreen(sceneStarter, *this);
         if (GetScreen(screen->id)) {
-            // The first screen of an id keeps it; the later one is never shown through the manager.
+            // The first screen of an id keeps it; the later one is hidden and never shown by the manager.
             Platform::Log::Error("screens " + Object().Path() + ": two screens have the id \"" + screen->id +
                                  "\"; " + screen->Object().Path() + " is left out");
+            screen->SetVisible(false);
             continue;
         }
         _screens.emplace_back(screen->id, screen);

@@ -20,9 +20,12 @@ struct Outcome {
     std::string out, err;
 };
 
-Outcome Play(const std::string& script, const TestSupport::TempFolder& data) {
+Outcome Play(const std::string& script, const TestSupport::TempFolder& data, int width = 1280,
+             int height = 720) {
     AppOptions options;
     options.mode = DisplayMode::Headless;
+    options.width = width;
+    options.height = height;
     options.autoplay = script;
     options.dataDir = data.Path().string();
     std::ostringstream out, err;
@@ -59,7 +62,19 @@ TEST(Autoplay, TheGameScriptPlaysTheDoughAndShapingPagesHeadless) {
     ASSERT_EQ(run.code, 0) << run.out << run.err;
     EXPECT_TRUE(Has(run.out, "rub the dough to and fro until the pizza has its shape")) << run.out;
     EXPECT_TRUE(Has(run.out, "every step happened")) << run.out;
-    EXPECT_EQ(Platform::Log::Messages(), std::vector<std::string>{}) << "the game is configured without a fault";
+    EXPECT_EQ(Platform::Log::Messages(), std::vector<std::string>{})
+        << "the game is configured without a fault";
+}
+
+// The widgets scene played as a finger would: screens, the hold button, toppings, the carousel, the
+// question pop-up and the alert.
+TEST(Autoplay, TheWidgetsScriptPassesHeadless) {
+    TestSupport::TempFolder data;
+    Outcome run = Play("widgets", data);
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    EXPECT_TRUE(Has(run.out, "hold the button but let go too early")) << run.out;
+    EXPECT_TRUE(Has(run.out, "answer no (\"You said no!\")")) << run.out;
+    EXPECT_TRUE(Has(run.out, "every step happened")) << run.out;
 }
 
 // The kitchen showroom, every page played to its end, then opened again from its last page.
@@ -72,6 +87,16 @@ TEST(Autoplay, TheKitchenScriptPassesHeadless) {
     EXPECT_TRUE(Has(run.out, "every step happened")) << run.out;
     EXPECT_EQ(Platform::Log::Messages(), std::vector<std::string>{})
         << "the showroom is configured without a fault";
+}
+
+// The finger goes through the window: in a window taller than wide the game is letterboxed and every tap
+// lands on what it aims at all the same.
+TEST(Autoplay, TheMenuScriptPassesOnEveryScreenShapeAndInAWindowTallerThanWide) {
+    for (auto [width, height] : {std::pair{1024, 768}, {1440, 720}, {2340, 1080}, {720, 1280}}) {
+        TestSupport::TempFolder data;
+        Outcome run = Play("menu", data, width, height);
+        EXPECT_EQ(run.code, 0) << width << " x " << height << ": " << run.out << run.err;
+    }
 }
 
 TEST(Autoplay, AStepThatCannotHappenEndsTheRunWithCodeThreeAndNamesTheStep) {
@@ -91,7 +116,8 @@ TEST(Autoplay, AnUnknownScriptIsRefusedWithTheKnownOnes) {
     TestSupport::TempFolder data;
     Outcome run = Play("everything", data);
     EXPECT_EQ(run.code, 2);
-    EXPECT_TRUE(Has(run.err, "no autoplay script \"everything\" (known: game kitchen menu)")) << run.err;
+    EXPECT_TRUE(Has(run.err, "no autoplay script \"everything\" (known: game kitchen menu widgets)"))
+        << run.err;
 }
 
 TEST(Autoplay, ShotsNeedAScriptAndDrawing) {

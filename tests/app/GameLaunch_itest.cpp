@@ -74,7 +74,7 @@ TEST(GameLaunch, ASceneOpenedDirectlyHasTheEngineAsWhenReachedThroughTheIntro) {
     EXPECT_FALSE(direct.moreGamesText.empty());
     EXPECT_EQ(direct.moreGamesText.rfind("more_games_", 0), std::string::npos) << direct.moreGamesText;
     EXPECT_TRUE(direct.settingsButton);
-    EXPECT_EQ(direct.systems, 7u);
+    EXPECT_EQ(direct.systems, 9u);
     EXPECT_TRUE(direct.settingsFile);
 
     EXPECT_EQ(direct.title, throughIntro.title);

@@ -25,7 +25,7 @@ struct Step {
 struct Script {
     std::string name;
     std::string summary;
-    // The scene each launch opens; the app's own first scene when empty.
+    // The scene each launch opens first, unless the options name one; empty: the game's first scene.
     std::string scene;
     std::vector<std::vector<Step>> launches;
 };

@@ -62,7 +62,7 @@ public:
                 out_ << "autoplay " << script_.name
                      << ": starting the game again with the same data folder\n";
             AppOptions launchOptions = options_;
-            if (!script_.scene.empty()) launchOptions.scene = script_.scene;
+            if (launchOptions.scene.empty()) launchOptions.scene = script_.scene;
             GameLaunch launch;
             if (int code = launch.Open(launchOptions, err_)) return code;
             Session session(launch.World(), launch.Events(), launch.Backend());

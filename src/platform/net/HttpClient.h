@@ -13,7 +13,8 @@ namespace Platform {
 class Runtime;
 
 // HTTP GET for the runtime. Transfers run in the backend and move on once per frame, after the
-// components' updates; a routine waits for a request with WaitUntil{[r] { return r->IsDone(); }}.
+// components' updates; a routine waits for a request with
+// `while (!request->IsDone()) co_await Platform::NextFrame{};`.
 // Only http and https addresses are fetched. Dropping every handle to a request cancels its transfer.
 class HttpClient : public RuntimeModule {
 public:

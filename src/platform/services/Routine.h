@@ -93,6 +93,9 @@ struct NextFrame {
 // the co_await expression itself twice.
 //     auto loaded = [op] { return op->IsDone(); };
 //     co_await Platform::WaitUntil{loaded};
+// Even so, GCC 12 can destroy the awaiter's condition twice when it holds a shared_ptr (seen in a
+// routine that waits for a download): where the condition keeps an object alive, wait with
+//     while (!op->IsDone()) co_await Platform::NextFrame{};
 struct WaitUntil {
     std::function<bool()> condition;
 
