@@ -333,23 +333,34 @@ Step TapPlay() {
 }
 
 Step GameRequested() {
-    return {"\"Game\" is requested", nullptr,
+    return {"the game opens", nullptr,
             [](Session& s) -> std::string {
                 Platform::Runtime& world = s.World();
                 if (world.ActiveSceneName() == "Game") return {};
                 const std::string& error = world.LastLoadError();
-                if (error.find("Game") == std::string::npos) return "the game scene was not asked for";
-                if (world.ActiveSceneName() != "Menu") return "the menu did not stay after \"" + error + "\"";
-                auto* loader = s.System<Kiv::KivSceneLoader>();
-                if (loader && loader->Object().IsActiveInHierarchy())
-                    return "the loader's cover is still shown";
-                s.SetNote("there is no game scene yet: " + error + "; the menu stays");
-                return {};
+                if (!error.empty()) return "the game scene did not load: " + error;
+                return "the scene is still \"" + world.ActiveSceneName() + "\"";
             },
             5, ""};
 }
 
 }  // namespace
+
+Step IntroShows(std::string shot) {
+    return Intro(std::move(shot));
+}
+
+Step MenuLands(std::string shot) {
+    Step step = Menu();
+    step.shot = std::move(shot);
+    return step;
+}
+
+Step PlayTapped(std::string shot) {
+    Step step = TapPlay();
+    step.shot = std::move(shot);
+    return step;
+}
 
 Script MenuScript() {
     auto choices = std::make_shared<Choices>();
