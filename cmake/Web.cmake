@@ -27,8 +27,6 @@ target_include_directories(PkgConfig::SDL2 INTERFACE "${PIZZA_WEB_PREFIX}/includ
 add_library(PkgConfig::GLES INTERFACE IMPORTED)
 # No threads in the browser build (SDL2 is built without them); the platform runs such work at once.
 add_library(Threads::Threads INTERFACE IMPORTED)
-# libcurl does not exist for the web; downloads go through the browser's fetch.
-add_library(CURL::libcurl INTERFACE IMPORTED)
 
 # nlohmann-json is header only; its headers are copied from the machine's package so that the
 # compiler never sees the rest of the machine's /usr/include.
@@ -39,6 +37,22 @@ endif()
 file(COPY "${PIZZA_JSON_INCLUDE}/nlohmann" DESTINATION "${CMAKE_BINARY_DIR}/web-include")
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json INTERFACE "${CMAKE_BINARY_DIR}/web-include")
+
+file(WRITE "${CMAKE_BINARY_DIR}/web-include/coroutine" [=[
+#pragma once
+// emscripten's C++ library has only the experimental coroutine header; the compiler takes its names.
+#include <experimental/coroutine>
+namespace std {
+using std::experimental::coroutine_handle;
+using std::experimental::coroutine_traits;
+using std::experimental::noop_coroutine;
+using std::experimental::suspend_always;
+using std::experimental::suspend_never;
+}  // namespace std
+]=])
+target_compile_options(pizza_options INTERFACE -Wno-deprecated-experimental-coroutine)
+# EM_ASM blocks name their arguments $0, $1...
+target_compile_options(pizza_options INTERFACE -Wno-dollar-in-identifier-extension)
 
 # Scene files report JSON syntax errors through the parser's exceptions.
 target_compile_options(pizza_options INTERFACE -fexceptions)

@@ -134,3 +134,14 @@ build_libraries() {
 
 build_libraries
 [ "$libs_only" = 1 ] && exit 0
+
+start=$SECONDS
+emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE="$build_type" -DPIZZA_WEB_PREFIX="$prefix" >/dev/null
+cmake --build "$build" -j"$jobs" --target pizza
+site=$build/site
+echo "build-web: game built in $((SECONDS - start)) s: $site"
+for f in index.html pizza.js pizza.wasm pizza.data; do
+  [ -f "$site/$f" ] || { echo "build-web: $site/$f is missing" >&2; exit 1; }
+done
+du -cb "$site"/index.html "$site"/pizza.{js,wasm,data} |
+  awk '{ printf "build-web:   %-28s %8.1f KB\n", ($2 == "total" ? "what a browser downloads" : $2), $1 / 1024 }'

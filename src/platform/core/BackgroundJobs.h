@@ -19,7 +19,7 @@ public:
     void Run(std::function<void()> job);
 
 private:
-    std::vector<std::jthread> threads_;
+    std::vector<std::thread> threads_;
 };
 
 }  // namespace Platform

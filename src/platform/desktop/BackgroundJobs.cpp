@@ -2,7 +2,9 @@
 
 namespace Platform {
 
-BackgroundJobs::~BackgroundJobs() = default;  // each jthread joins its job
+BackgroundJobs::~BackgroundJobs() {
+    for (std::thread& thread : threads_) thread.join();
+}
 
 void BackgroundJobs::Run(std::function<void()> job) {
     threads_.emplace_back(std::move(job));
