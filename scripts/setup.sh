@@ -33,8 +33,9 @@ fi
 
 if [ "$web" = 1 ]; then
   # The web build compiles SDL and its add-ons from Debian's source packages (apt-get source needs
-  # dpkg-dev); its test drives Debian's Chromium, and serves the page with python3's http.server.
-  packages+=(emscripten binaryen dpkg-dev chromium python3)
+  # dpkg-dev); its test serves the page with python3, drives Debian's Chromium through python3-websocket
+  # and compares pictures with python3-pil.
+  packages+=(emscripten binaryen dpkg-dev chromium python3 python3-websocket python3-pil)
 fi
 
 as_root=()

@@ -1,5 +1,6 @@
 // The page's side of the browser build, run before the program starts:
-// - the program's options come from the page's address (?autoplay=menu, ?scene=Menu, ?data=NAME);
+// - the program's options come from the page's address (?autoplay=menu, ?scene=Menu, ?data=NAME,
+//   ?shots=1 with autoplay);
 // - the data folder lives in the browser's storage (IndexedDB): it is read in before the program starts
 //   and written back after every change the program commits;
 // - how the run ends, and how long its frames take, are kept where the page and its tests can read them.
@@ -7,7 +8,8 @@
 Module.pizza = {
   startedAt: performance.now(),
   firstFrameAt: null,
-  lines: [],  // every line the program printed, with its time in ms since the page began loading
+  frames: 0,
+  lines: [],  // every line the program printed, with its time (ms since the page began to load) and frame
   frameMs: [],  // the time spent inside the frame function, for the last frames
   exitCode: null,
   storage: 'loading',
@@ -39,12 +41,14 @@ Module.pizza = {
       console.error('pizza: ignoring the address\'s data: not a plain name');
     }
   }
+  // The automatic player's screenshots, kept in the page's memory (/shots) for a test to read.
+  if (params.get('shots') === '1' && params.get('autoplay') !== null) args.push('--shots', '/shots');
   Module.arguments = args;
   Module.pizza.autoplay = params.get('autoplay');
 })();
 
 function pizzaNote(line, isError) {
-  Module.pizza.lines.push({ at: performance.now(), line: line, error: isError });
+  Module.pizza.lines.push({ at: performance.now(), frame: Module.pizza.frames, line: line, error: isError });
   (isError ? console.error : console.log)(line);
 }
 Module.print = function (line) { pizzaNote(line, false); };
@@ -57,6 +61,7 @@ Module.pizzaFrame = function (ms) {
     const cover = document.getElementById('loading');
     if (cover) cover.hidden = true;
   }
+  pizza.frames++;
   pizza.frameMs.push(ms);
   if (pizza.frameMs.length > 2000) pizza.frameMs.splice(0, 1000);
 };
