@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The web build's test, in headless Chromium: plays the automatic player's scripts in the page, checks
 what they report and what the page shows, reloads and checks that the settings they changed survived,
-that sound starts with the first tap and that the canvas follows the window. Prints what it checked and
+that sound starts with the first tap, that the canvas follows the window, and that downloads go
+through the browser's fetch (and that nothing is fetched when no address is configured). Prints what it checked and
 what it measured; exits 0 only when every check held.
 
     test_web.py URL OUT [--desktop PIZZA]
@@ -110,10 +111,32 @@ def play_menu(browser, url, out):
     shown = Image.open(os.path.join(out, "menu.png"))
     check(shown.size == (WIDTH, HEIGHT) and varied(shown), "the page shows the menu",
           f"{shown.size[0]}x{shown.size[1]} screenshot in {out}/menu.png")
+    nothing_else_fetched(browser, url)
     first = browser.evaluate("Module.pizza.firstFrameAt")
     menu = next(l for l in printed if l["line"].endswith(MENU_STEP))
     return {"first_frame_ms": first, "menu_ms": menu["at"], "menu_frames": menu["frame"],
             "page_shot": page_file(browser, "/shots/2-menu.png")}
+
+
+def nothing_else_fetched(browser, url):
+    """With no address configured the game fetches nothing but its own page, program and assets."""
+    fetched = browser.evaluate("performance.getEntriesByType('resource').map(e => e.name)") or []
+    own = {url + name for name in ("pizza.js", "pizza.wasm", "pizza.data")}
+    others = [name for name in fetched if name not in own]
+    check(not others, "the game fetches nothing but its own files", ", ".join(others) or "")
+
+
+def downloads_through_fetch(browser, url):
+    print("downloads through the browser's fetch")
+    browser.navigate(url + "fetch-check.html")
+    browser.wait_for("typeof Module !== 'undefined' && Module.exitCode !== undefined", 60,
+                     "the download checks to end")
+    for kind, text in browser.console:
+        if text.startswith("fetch check: "):
+            print("        " + text[len("fetch check: "):])
+    code = browser.evaluate("Module.exitCode")
+    check(code == 0, "the fetch backend gets, refuses, limits and cancels as the desktop's does",
+          f"{code} case(s) failed")
 
 
 def compare_with_desktop(desktop, shot, out):
@@ -220,6 +243,7 @@ def main():
             sound_starts_with_a_tap(browser)
             canvas_follows_the_window(browser, args.out)
             (median, p95, count), raf = measure_frames(browser)
+            downloads_through_fetch(browser, url)
     except (BrowserError, OSError, subprocess.SubprocessError) as e:
         check(False, "the browser test ran to its end", str(e))
         print(f"test-web: {len(failures)} check(s) failed")
