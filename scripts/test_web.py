@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The web build's test, in headless Chromium: plays the automatic player's scripts in the page, checks
 what they report and what the page shows, reloads and checks that the settings they changed survived,
-that sound starts with the first tap, that the canvas follows the window, and that downloads go
+that sound starts with the first tap, that touch (several fingers) and mouse work, that the canvas follows the window, and that downloads go
 through the browser's fetch (and that nothing is fetched when no address is configured). Prints what it checked and
 what it measured; exits 0 only when every check held.
 
@@ -139,6 +139,24 @@ def downloads_through_fetch(browser, url):
           f"{code} case(s) failed")
 
 
+def known_scripts(desktop):
+    """The automatic player's scripts, as the desktop program lists them."""
+    if not desktop:
+        return ["menu"]
+    run = subprocess.run([desktop, "--autoplay", "?"], capture_output=True, text=True, timeout=60)
+    listed = run.stderr.rsplit("(known:", 1)
+    return listed[1].strip(" )\n").split() if len(listed) == 2 else ["menu"]
+
+
+def play_game(browser, url):
+    """The whole game, once the automatic player has a script for it."""
+    print("autoplay game in the page")
+    browser.navigate(f"{url}?autoplay=game&data={DATA}-game")
+    code = wait_for_end(browser, 600)
+    check(code == 0, "the automatic player's game script passes in the page", f"exit code {code}")
+    check(browser.evaluate("document.title") == "autoplay game: passed", "the page title reports the result")
+
+
 def compare_with_desktop(desktop, shot, out):
     if not desktop:
         return
@@ -192,6 +210,31 @@ def sound_starts_with_a_tap(browser):
           "the browser's audio waits for the first tap, then starts", f"{before} -> {after}")
 
 
+def centre(picture):
+    return picture.convert("RGB").crop((400, 180, 880, 540))
+
+
+def touch_and_mouse(browser, out):
+    print("touch and mouse")
+    before = browser.screenshot_image()
+    # A second finger taps the settings button while the first one rests on the backdrop.
+    rest, gear = (640, 12), (1205, 72)
+    browser.touch([rest], [rest, gear], [rest], [])
+    browser.wait_frames(90)
+    opened = browser.screenshot_image()
+    opened.save(os.path.join(out, "settings-by-touch.png"))
+    changed, _ = picture_difference(centre(before), centre(opened))
+    check(changed > 20, "a second finger's tap opens the settings while the first finger rests",
+          f"the middle changed by {changed:.1f}/255, screenshot {out}/settings-by-touch.png")
+    browser.wait_frames(60)  # the panel has finished opening
+    browser.click(1005, 105)  # its close button
+    browser.wait_frames(120)
+    closed = browser.screenshot_image()
+    back, _ = picture_difference(centre(before), centre(closed))
+    check(back < changed / 4, "a mouse click on its close button closes them",
+          f"the middle is {back:.1f}/255 from the menu before")
+
+
 def canvas_follows_the_window(browser, out):
     print("the canvas follows the window and its pixel ratio")
     for width, height, ratio in ((1024, 768, 1), (900, 600, 2)):
@@ -239,8 +282,13 @@ def main():
             played = play_menu(browser, url, args.out)
             play_seconds = time.monotonic() - start
             compare_with_desktop(args.desktop, played["page_shot"], args.out)
+            if "game" in known_scripts(args.desktop):
+                play_game(browser, url)
+            else:
+                print("autoplay game: skipped, the automatic player has no game script yet")
             reload_keeps_settings(browser, url, args.out)
             sound_starts_with_a_tap(browser)
+            touch_and_mouse(browser, args.out)
             canvas_follows_the_window(browser, args.out)
             (median, p95, count), raf = measure_frames(browser)
             downloads_through_fetch(browser, url)

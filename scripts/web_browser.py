@@ -60,6 +60,8 @@ class Browser:
             self.ws = websocket.create_connection(self._page_socket(), timeout=60, suppress_origin=True)
             self.command("Runtime.enable")
             self.command("Page.enable")
+            # A touch screen as well as a mouse, so that the page gets touch events.
+            self.command("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
         except Exception:
             self.close()
             raise
@@ -161,11 +163,35 @@ class Browser:
         with open(path, "wb") as f:
             f.write(base64.b64decode(data))
 
+    def screenshot_image(self):
+        from PIL import Image  # Debian's python3-pil
+        import io
+        data = self.command("Page.captureScreenshot", format="png")["data"]
+        return Image.open(io.BytesIO(base64.b64decode(data)))
+
+    def wait_frames(self, count, timeout=30):
+        """Waits until the game has drawn `count` more frames."""
+        now = self.evaluate("Module.pizza.frames")
+        self.wait_for(f"Module.pizza.frames >= {now + count}", timeout, f"{count} more frames")
+
     def set_window(self, width, height, pixel_ratio):
         self.command("Emulation.setDeviceMetricsOverride", width=width, height=height,
                      deviceScaleFactor=pixel_ratio, mobile=False)
 
     def click(self, x, y):
         """A real click (it counts as the user's gesture, as a tap does)."""
+        self.command("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
         for kind in ("mousePressed", "mouseReleased"):
             self.command("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
+            time.sleep(0.05)
+
+    def touch(self, *steps):
+        """Touch input: each step is the list of (x, y) fingers on the screen after it; the first step
+        puts fingers down, a step with fewer fingers lifts the missing ones."""
+        before = 0
+        for fingers in steps:
+            points = [{"x": x, "y": y, "id": i} for i, (x, y) in enumerate(fingers)]
+            kind = "touchStart" if len(fingers) > before else "touchEnd" if len(fingers) < before else "touchMove"
+            self.command("Input.dispatchTouchEvent", type=kind, touchPoints=points)
+            before = len(fingers)
+            time.sleep(0.05)
