@@ -80,7 +80,8 @@ public:
 private:
     static constexpr int TimeoutFrames = 600;
 
-    void Add(std::string name, std::shared_ptr<HttpRequest> request, std::string (*judge)(const HttpRequest&)) {
+    void Add(std::string name, std::shared_ptr<HttpRequest> request,
+             std::string (*judge)(const HttpRequest&)) {
         cases_.push_back({std::move(name), std::move(request), judge});
     }
 

@@ -10,9 +10,11 @@ void RunOneFrame(void* arg) {
     double start = emscripten_get_now();
     bool more = task->Frame();
     // The page keeps the frame's cost (and hides its loading cover after the first one).
-    EM_ASM({
-        if (Module.pizzaFrame) Module.pizzaFrame($0);
-    }, emscripten_get_now() - start);
+    EM_ASM(
+        {
+            if (Module.pizzaFrame) Module.pizzaFrame($0);
+        },
+        emscripten_get_now() - start);
     if (more) return;
     emscripten_cancel_main_loop();
     int code = task->Finish();
