@@ -48,7 +48,11 @@ fi
 deb_src_file=/etc/apt/sources.list.d/pizza-deb-src.sources
 need_update=0
 add_debian_source_entries() {
-  apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -qx 'Sources' && return 0
+  if apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -qx 'Sources'; then
+    # Entries without their lists yet (an update that never ran): fetch the lists.
+    apt-cache showsrc --only-source libsdl2 2>/dev/null | grep -q '^Package:' || need_update=1
+    return 0
+  fi
   local entries
   entries="$(debian_source_entries)"
   if [ -z "$entries" ]; then
