@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The web build's test, in headless Chromium: plays the automatic player's scripts in the page, checks
 what they report and what the page shows, reloads and checks that the settings they changed survived,
-that sound starts with the first tap, that touch (several fingers) and mouse work, that the canvas follows the window, and that downloads go
+that sound starts with the first tap, that touch (several fingers) and mouse work, that an address opens in a new tab, that the canvas follows the window, and that downloads go
 through the browser's fetch (and that nothing is fetched when no address is configured). Prints what it checked and
 what it measured; exits 0 only when every check held.
 
@@ -235,6 +235,22 @@ def touch_and_mouse(browser, out):
           f"the middle is {back:.1f}/255 from the menu before")
 
 
+def addresses_open_in_a_new_tab(browser):
+    print("addresses")
+    # The page's window.open is watched (and opens nothing: this machine has no way out).
+    browser.evaluate("""window.pizzaOpened = [];
+        window.open = function (url, target, features) {
+            window.pizzaOpened.push([url, target, features]);
+            return null;
+        }""")
+    browser.click(75, 72)  # rate-us, the star in the top left corner
+    browser.wait_frames(30)
+    opened = browser.evaluate("window.pizzaOpened")
+    store = "https://play.google.com/store/apps/details?id=com.kiv.pizza"
+    ok = len(opened) == 1 and opened[0][0] == store and opened[0][1] == "_blank" and "noopener" in opened[0][2]
+    check(ok, "a tap on rate-us opens the store's page once, in a new tab that cannot reach back", repr(opened))
+
+
 def canvas_follows_the_window(browser, out):
     print("the canvas follows the window and its pixel ratio")
     for width, height, ratio in ((1024, 768, 1), (900, 600, 2)):
@@ -289,6 +305,7 @@ def main():
             reload_keeps_settings(browser, url, args.out)
             sound_starts_with_a_tap(browser)
             touch_and_mouse(browser, args.out)
+            addresses_open_in_a_new_tab(browser)
             canvas_follows_the_window(browser, args.out)
             (median, p95, count), raf = measure_frames(browser)
             downloads_through_fetch(browser, url)
