@@ -148,13 +148,17 @@ def known_scripts(desktop):
     return listed[1].strip(" )\n").split() if len(listed) == 2 else ["menu"]
 
 
-def play_game(browser, url):
-    """The whole game, once the automatic player has a script for it."""
-    print("autoplay game in the page")
-    browser.navigate(f"{url}?autoplay=game&data={DATA}-game")
+def play_script(browser, url, name):
+    """Another script of the automatic player, played through in the page."""
+    print(f"autoplay {name} in the page")
+    browser.navigate(f"{url}?autoplay={name}&data={DATA}-{name}")
     code = wait_for_end(browser, 600)
-    check(code == 0, "the automatic player's game script passes in the page", f"exit code {code}")
-    check(browser.evaluate("document.title") == "autoplay game: passed", "the page title reports the result")
+    title = browser.evaluate("document.title")
+    for l in lines(browser):
+        if l["error"]:
+            print("        console: " + l["line"])
+    check(code == 0 and title == f"autoplay {name}: passed",
+          f"the automatic player's {name} script passes in the page", f"exit code {code}, title {title!r}")
 
 
 def compare_with_desktop(desktop, shot, out):
@@ -298,10 +302,12 @@ def main():
             played = play_menu(browser, url, args.out)
             play_seconds = time.monotonic() - start
             compare_with_desktop(args.desktop, played["page_shot"], args.out)
-            if "game" in known_scripts(args.desktop):
-                play_game(browser, url)
-            else:
-                print("autoplay game: skipped, the automatic player has no game script yet")
+            scripts = known_scripts(args.desktop)
+            for name in scripts:
+                if name != "menu":
+                    play_script(browser, url, name)
+            if "game" not in scripts:
+                print("autoplay game: not played, the automatic player has no game script yet")
             reload_keeps_settings(browser, url, args.out)
             sound_starts_with_a_tap(browser)
             touch_and_mouse(browser, args.out)
