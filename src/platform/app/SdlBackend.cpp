@@ -18,6 +18,12 @@ void PrepareOffscreenEnvironment() {
     setenv("EGL_PLATFORM", "surfaceless", 0);
 }
 
+// In a browser the canvas is the window; the browser paces its frames and sets its pixel density.
+bool InBrowser() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "emscripten") == 0;
+}
+
 // Without a display SDL falls back to drivers that show nothing; a window there would be invisible.
 bool HasDisplay() {
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -32,7 +38,8 @@ float DisplayDpi(SDL_Window* window, int drawableWidth) {
     float dpi = 0;
     int display = SDL_GetWindowDisplayIndex(window);
     if (display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0)
-        return dpi * density;
+        // A browser's answer counts the canvas's own pixels already (96 a CSS inch times the ratio).
+        return InBrowser() ? dpi : dpi * density;
     return 96.f * density;
 }
 
@@ -91,7 +98,7 @@ bool SdlBackend::Open(std::string& error) {
         return false;
     }
     SDL_GL_MakeCurrent(window_, context_);
-    if (!options_.offscreen && options_.vsync) SDL_GL_SetSwapInterval(1);
+    if (!options_.offscreen && options_.vsync && !InBrowser()) SDL_GL_SetSwapInterval(1);
     renderer_ = std::make_unique<Renderer>(options_.patientPictures.value_or(!options_.offscreen));
     if (!renderer_->Init(error)) return false;
     UpdateScreen();

@@ -1,7 +1,5 @@
 #include "platform/app/UrlOpener.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -90,12 +88,6 @@ UrlOpenResult UrlOpener::HandOver(const std::string& url) {
     opened_.push_back(url);
     recent_.emplace_back(url, now_);
     return OpenWithSystem(url) ? UrlOpenResult::Opened : UrlOpenResult::Failed;
-}
-
-bool SystemUrlOpener::OpenWithSystem(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) == 0) return true;
-    Log::Error("cannot open " + url + ": " + SDL_GetError());
-    return false;
 }
 
 }  // namespace Platform

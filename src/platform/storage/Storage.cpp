@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/resources/Resources.h"
+#include "platform/storage/DataCommit.h"
 
 namespace fs = std::filesystem;
 
@@ -95,6 +96,7 @@ bool Storage::Write(std::string_view name, std::string_view content, std::string
         fs::remove(temp, ec);
         return fail("cannot replace " + path->string() + ": " + ec.message());
     }
+    CommitDataFolder();
     return true;
 }
 
@@ -107,7 +109,9 @@ bool Storage::Exists(std::string_view name) const {
 bool Storage::Remove(std::string_view name) const {
     auto path = PathOf(name);
     std::error_code ec;
-    return path && fs::remove(*path, ec);
+    if (!path || !fs::remove(*path, ec)) return false;
+    CommitDataFolder();
+    return true;
 }
 
 bool Storage::Rename(std::string_view from, std::string_view to) const {
@@ -115,7 +119,9 @@ bool Storage::Rename(std::string_view from, std::string_view to) const {
     if (!a || !b) return false;
     std::error_code ec;
     fs::rename(*a, *b, ec);
-    return !ec;
+    if (ec) return false;
+    CommitDataFolder();
+    return true;
 }
 
 std::optional<std::string> Storage::MoveAside(std::string_view name, std::string_view base) const {
