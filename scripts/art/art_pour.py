@@ -135,21 +135,24 @@ def shell_half(top):
 
 def milk_in_bowl():
     s = Svg(600, 600)
-    path(s, blob_d(300, 310, 250, 235, 16, 0.04, seed=3), s.rad([(0, "#ffffff"), (1, "#efe8da")], fx=0.4, fy=0.35),
-         MILK_INK, 5)
-    curve(s, "M150 230 Q200 180 280 176", "#ffffff", 14, opacity=0.8)
+    path(s, blob_d(300, 310, 250, 235, 16, 0.04, seed=3),
+         s.rad([(0, "#ffffff"), (0.7, "#f1f6fa"), (1, "#d6e4ee")], fx=0.4, fy=0.35), "#9fb6c8", 6)
+    for cx, cy, r in ((300, 310, 170), (300, 310, 100)):
+        curve(s, "M%d %d A%d %d 0 0 1 %d %d" % (cx - r, cy, r, r * 0.8, cx + r * 0.2, cy - r * 0.78), "#c4d6e3", 5,
+              opacity=0.7)
+    curve(s, "M150 230 Q200 180 280 176", "#ffffff", 14, opacity=0.9)
     save(s, "kitchen/milkInBowl", "milk filling the bowl (same frame and position as the bowl's inside)")
 
 
 def flour_in_bowl():
     s = Svg(600, 600)
-    path(s, blob_d(320, 300, 150, 120, 14, 0.12, seed=11), s.rad([(0, "#ffffff"), (0.7, "#f8f3ea"), (1, "#e4dccd")],
-         fx=0.4, fy=0.35), "#d8cfc0", 5)
+    path(s, blob_d(320, 300, 150, 120, 14, 0.12, seed=11), s.rad([(0, "#fffdf7"), (0.6, "#f6ecd6"), (1, "#dcc9a4")],
+         fx=0.4, fy=0.35), "#c2ab80", 6)
     rnd = random.Random(6)
     for _ in range(12):
         a = rnd.uniform(0, 2 * math.pi)
         r = rnd.uniform(40, 150)
-        circle(s, 320 + math.cos(a) * r * 1.2, 300 + math.sin(a) * r, rnd.uniform(8, 16), "#ffffff", "#e2dacd", 2)
+        circle(s, 320 + math.cos(a) * r * 1.2, 300 + math.sin(a) * r, rnd.uniform(8, 16), "#fbf4e4", "#cdb994", 3)
     save(s, "kitchen/flourInMilk", "a heap of flour floating on the milk in the bowl (same frame as the bowl's inside)")
 
 
