@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds the game and starts it: in a window when there is a display, otherwise offscreen for a few
-# seconds, saving a screenshot of the last frame. Extra arguments go to the program (see --help).
+# Builds the game and starts it: in a window when there is a display. Without one, a plain run plays the
+# intro offscreen until the menu has landed and saves a screenshot of it; options that say how to run
+# (--help, --headless, --offscreen, --autoplay, --screenshot, --frames) are passed on as they are, drawing
+# offscreen where drawing is needed. Extra arguments go to the program (see --help).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -13,7 +15,29 @@ game="$build/src/app/pizza"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$game" "$@"
 fi
+
+has() {
+  local wanted=$1
+  shift
+  for arg in "$@"; do
+    [ "$arg" = "$wanted" ] && return 0
+  done
+  return 1
+}
+
+if has --help "$@" || has --headless "$@" || has --offscreen "$@"; then
+  exec "$game" "$@"
+fi
+if has --autoplay "$@" || has --screenshot "$@" || has --frames "$@"; then
+  echo "No display found: drawing offscreen."
+  exec "$game" --offscreen "$@"
+fi
+
+# The intro takes 2.5 s and the menu's pictures have all landed 2.6 s after it opens: 6 s of game time.
 shot="$build/screenshot.png"
-echo "No display found: running the game offscreen for 5 seconds."
-"$game" --offscreen --frames 300 --screenshot "$shot" "$@"
-echo "Screenshot of the last frame: $shot"
+rm -f "$shot"
+echo "No display found: running the game offscreen until the menu has landed."
+"$game" --offscreen --frames 360 --screenshot "$shot" "$@"
+if [ -f "$shot" ]; then
+  echo "Screenshot of the menu: $shot"
+fi

@@ -7,10 +7,12 @@ from svgkit import (Svg, blob_d, circle, curve, ellipse, highlight, ink, lighten
                     shadow, mix, fmt, heart_d_unit, star_pts, poly_d)
 
 W, H = 3200, 1800
+MENU_W = 4400
 COUNTER_Y = 1290
 
 
 def wall(s, top, bottom, pattern, accent):
+    W = s.w
     rect(s, 0, 0, W, COUNTER_Y + 20, 0, s.lin([(0, top), (1, bottom)]))
     line_col = darken(bottom, 0.07)
     if pattern == "tiles":
@@ -34,6 +36,7 @@ def wall(s, top, bottom, pattern, accent):
 
 
 def counter(s, top, front, kind):
+    W = s.w
     rect(s, 0, COUNTER_Y, W, 90, 0, s.lin([(0, lighten(top, 0.25)), (1, top)]))
     rect(s, 0, COUNTER_Y + 80, W, 14, 0, darken(top, 0.25), opacity=0.5)
     rect(s, 0, COUNTER_Y + 94, W, H - COUNTER_Y - 94, 0, s.lin([(0, front), (1, darken(front, 0.15))]))
@@ -138,6 +141,12 @@ def plant(s, x, y):
     rect(s, x - 124, y - 100, 248, 40, 14, "#f0905f", ink("#e8794a"), 6)
 
 
+def menu_plant():
+    s = Svg(300, 390)
+    plant(s, 145, 326)
+    save(s, "menu/plant", "a potted plant that stands on the menu's counter (its pot's foot at the bottom edge)")
+
+
 def poster(s, x, y):
     rect(s, x, y, 420, 520, 24, "#fffaf0", "#c98a4b", 14)
     cx, cy = x + 210, y + 250
@@ -150,18 +159,18 @@ def poster(s, x, y):
 
 
 def awning(s):
-    n = 16
-    w = W / n
+    n = s.w // 200
+    w = s.w / n
     for k in range(n):
         col = "#e8443a" if k % 2 == 0 else "#fff6e8"
         x = k * w
         path(s, "M%s 0 H%s V200 A%s %s 0 0 1 %s 200Z" % (fmt(x), fmt(x + w), fmt(w / 2), fmt(w / 2.6), fmt(x)),
              col, ink(col, 0.3), 5)
-    rect(s, 0, 0, W, 40, 0, "#b8322a")
+    rect(s, 0, 0, s.w, 40, 0, "#b8322a")
 
 
-def backdrop(name, purpose, top, bottom, pattern, accent, ctop, cfront, ckind, decor):
-    s = Svg(W, H)
+def backdrop(name, purpose, top, bottom, pattern, accent, ctop, cfront, ckind, decor, width=W):
+    s = Svg(width, H)
     wall(s, top, bottom, pattern, accent)
     for d in decor:
         d(s)
@@ -170,9 +179,12 @@ def backdrop(name, purpose, top, bottom, pattern, accent, ctop, cfront, ckind, d
 
 
 def make_backdrops():
-    backdrop("menu", "backdrop of the main menu: a sunny pizzeria", "#ffe7b8", "#ffd98f", "diamonds", "#e8604f",
-             "#f2c46e", "#fff6e8", "cloth",
-             [awning, lambda s: plant(s, 300, 1200), lambda s: plant(s, 2900, 1200)])
+    # Wider than any screen at the full height (44 x 18 units), so that scaled to the screen's height it
+    # never ends at the sides; the menu's plants are pictures of their own, placed from the screen's edges.
+    backdrop("menu", "backdrop of the main menu: a sunny pizzeria, wide enough for every screen shape "
+             "(44 x 18 units, scaled to the screen's height)", "#ffe7b8", "#ffd98f", "diamonds", "#e8604f",
+             "#f2c46e", "#fff6e8", "cloth", [awning], width=MENU_W)
+    menu_plant()
     backdrop("kitchen", "a general kitchen backdrop (for any other screen)", "#fff1d6", "#ffe2b0", "tiles",
              "#e8604f", "#e9b06a", "#d38b4a", "planks",
              [lambda s: window(s, 1290, 170, 620, 460, "#7cc6f0"), lambda s: clock(s, 600, 400),

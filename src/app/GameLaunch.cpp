@@ -44,6 +44,8 @@ int GameLaunch::Open(const AppOptions& options, std::ostream& err) {
     runtimeOptions.screenHeight = options.height;
     world_ = std::make_unique<Platform::Runtime>(runtimeOptions);
     Platform::Runtime& runtime = *world_;
+    // The size asked for is the window's; without one the game is shown in it as it would be in a window.
+    runtime.SetWindow(options.width, options.height, runtime.Dpi());
 
     if (options.mode != DisplayMode::Headless) {
         Platform::SdlBackendOptions backendOptions;

@@ -1,6 +1,7 @@
 #include "pizza/PizzaComponents.h"
 
 #include "food/FoodComponents.h"
+#include "pizza/KPCameraFitter.h"
 #include "pizza/KPMenuBtnPlay.h"
 #include "pizza/KPMenuController.h"
 #include "pizza/KPMenuObjectAnimShow.h"
@@ -21,6 +22,7 @@ void RegisterPizzaComponents(Platform::ComponentRegistry& registry) {
     registry.Add<KPMenuObjectAnimShow>();
     registry.Add<KPMenuSpriteLabel>();
     registry.Add<KPMoreGames>();
+    registry.Add<KPCameraFitter>();
 }
 
 }  // namespace Kiv::Pizza

@@ -4,15 +4,22 @@
 #include "services/KPSettings.h"
 #include "services/KivAnalyticsProvider.h"
 #include "services/KivAnalyticsSystem.h"
+#include "services/KivAspectScaler.h"
+#include "services/KivCharacter.h"
+#include "services/KivFitToParent.h"
 #include "services/KivHudRateUs.h"
 #include "services/KivIntroController.h"
+#include "services/KivLogger.h"
 #include "services/KivReviewSystem.h"
+#include "services/KivSRAnchorToCamera.h"
+#include "services/KivSRFitToCamera.h"
 #include "services/KivSceneLoader.h"
 #include "services/KivServerSystem.h"
 #include "services/KivSettings.h"
 #include "services/KivSettingsBtnLanguage.h"
 #include "services/KivSettingsBtnToggle.h"
 #include "services/KivSettingsView.h"
+#include "services/ZScaleFitCanvas.h"
 #include "ui/UiComponents.h"
 
 namespace Kiv {
@@ -33,6 +40,13 @@ void RegisterServicesComponents(Platform::ComponentRegistry& registry) {
     registry.Add<KivIntroController>();
     registry.Add<KivSceneLoader>();
     registry.Add<KivServerSystem>();
+    registry.Add<KivAspectScaler>();
+    registry.Add<KivFitToParent>();
+    registry.Add<KivSRAnchorToCamera>();
+    registry.Add<KivSRFitToCamera>();
+    registry.Add<Zorvel::UI::ZScaleFitCanvas>();
+    registry.Add<KivCharacter>();
+    registry.Add<KivLogger>();
 }
 
 }  // namespace Kiv

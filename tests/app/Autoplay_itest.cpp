@@ -20,9 +20,12 @@ struct Outcome {
     std::string out, err;
 };
 
-Outcome Play(const std::string& script, const TestSupport::TempFolder& data) {
+Outcome Play(const std::string& script, const TestSupport::TempFolder& data, int width = 1280,
+             int height = 720) {
     AppOptions options;
     options.mode = DisplayMode::Headless;
+    options.width = width;
+    options.height = height;
     options.autoplay = script;
     options.dataDir = data.Path().string();
     std::ostringstream out, err;
@@ -72,6 +75,16 @@ TEST(Autoplay, TheKitchenScriptPassesHeadless) {
     EXPECT_TRUE(Has(run.out, "every step happened")) << run.out;
     EXPECT_EQ(Platform::Log::Messages(), std::vector<std::string>{})
         << "the showroom is configured without a fault";
+}
+
+// The finger goes through the window: in a window taller than wide the game is letterboxed and every tap
+// lands on what it aims at all the same.
+TEST(Autoplay, TheMenuScriptPassesOnEveryScreenShapeAndInAWindowTallerThanWide) {
+    for (auto [width, height] : {std::pair{1024, 768}, {1440, 720}, {2340, 1080}, {720, 1280}}) {
+        TestSupport::TempFolder data;
+        Outcome run = Play("menu", data, width, height);
+        EXPECT_EQ(run.code, 0) << width << " x " << height << ": " << run.out << run.err;
+    }
 }
 
 TEST(Autoplay, AStepThatCannotHappenEndsTheRunWithCodeThreeAndNamesTheStep) {

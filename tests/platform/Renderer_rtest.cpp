@@ -337,3 +337,42 @@ TEST_F(RendererTest, RunTimeTexturesAreDrawnAndFollowTheirChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window taller than wide shows the game in a 4:3 box across its middle: at 100 x 200 pixels the
+// screen is 100 x 75, 62 pixels above the window's bottom, and the bands show the camera's background.
+TEST(LetterboxRender, APortraitWindowDrawsTheGameInItsBoxAndTheBackdropColourAround) {
+    TestSupport::OffscreenWorld world;
+    if (auto why = world.Open(100, 200)) GTEST_SKIP() << *why;
+    ASSERT_EQ(world->ScreenHeight(), 75);
+    SceneObject& cam = world->CreateObject("Camera");
+    cam.GetTransform().SetLocalPosition({0, 0, -10});
+    auto& camera = cam.AddComponent<Camera>();
+    camera.orthographicSize = 5;  // 7.5 pixels per unit
+    camera.backgroundColor = Blue;
+    SceneObject& square = world->CreateObject("square");
+    auto& sr = square.AddComponent<SpriteRenderer>();
+    std::string error;
+    sr.sprite = Sprite::LoadAsset(world->Assets(), "sprites/square", error);
+    sr.color = White;  // 1 unit: pixels 46..54 across, 62 + 33..42 up
+    SceneObject& canvas = world->CreateObject("Canvas");
+    canvas.UseTransform<RectTransform>();
+    canvas.AddComponent<Canvas>().scaleMode = CanvasScaleMode::ConstantPixelSize;
+    canvas.GetComponent<Canvas>()->Layout();
+    SceneObject& corner = world->CreateObject("corner", &canvas);
+    auto& rt = corner.UseTransform<RectTransform>();
+    rt.SetAnchors({0, 0}, {0, 0});
+    rt.pivot = {0, 0};
+    rt.sizeDelta = {10, 10};  // the screen's bottom-left corner
+    corner.AddComponent<Image>().color = Green;
+    world.Frame();
+    EXPECT_TRUE(Near(world.Pixel(50, 100), White)) << "the world in the middle of the window";
+    EXPECT_TRUE(Near(world.Pixel(50, 70), Blue)) << "the camera's view inside the box";
+    EXPECT_TRUE(Near(world.Pixel(5, 67), Green)) << "the canvas laid over the box, not the window";
+    EXPECT_TRUE(Near(world.Pixel(5, 57), Blue)) << "the band below";
+    EXPECT_TRUE(Near(world.Pixel(5, 5), Blue)) << "the window's own corner is band";
+    EXPECT_TRUE(Near(world.Pixel(50, 190), Blue)) << "the band above";
+}
+
+}  // namespace

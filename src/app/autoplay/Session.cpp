@@ -1,5 +1,7 @@
 #include "app/autoplay/Session.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -17,7 +19,9 @@ namespace PizzaApp::Autoplay {
 
 namespace {
 
-constexpr int FingerId = 0;
+// The player's finger, as the touch device reports it.
+constexpr SDL_TouchID PlayerTouch = 1;
+constexpr SDL_FingerID PlayerFinger = 0;
 // Points a stirring finger passes on each turn.
 constexpr int StirPointsPerTurn = 24;
 // A swipe goes this far (world units) past the strip's thresholds, in this many seconds.
@@ -39,7 +43,20 @@ std::string Describe(const Platform::SceneObject* object) {
 }
 
 Session::Session(Platform::Runtime& world, Platform::EventSystem& events, Platform::SdlBackend* backend)
-    : world_(world), events_(events), backend_(backend) {}
+    : world_(world), events_(events), backend_(backend), touches_(world, events) {}
+
+void Session::Finger(std::uint32_t touchEvent, Platform::Vec2 screenPoint) {
+    // The system reports touches in the window's own terms, 0..1 from its top left.
+    Platform::Vec2 window = world_.ScreenToWindow(screenPoint);
+    SDL_Event event{};
+    event.type = touchEvent;
+    event.tfinger.touchId = PlayerTouch;
+    event.tfinger.fingerId = PlayerFinger;
+    event.tfinger.x = window.x / static_cast<float>(std::max(world_.WindowWidth(), 1));
+    event.tfinger.y = 1 - window.y / static_cast<float>(std::max(world_.WindowHeight(), 1));
+    event.tfinger.pressure = 1;
+    touches_.Handle(event);
+}
 
 std::optional<Platform::Vec2> Session::ScreenPointOfWorld(Platform::Vec2 world) const {
     const Platform::Camera* camera = Platform::Camera::Main();
@@ -65,7 +82,7 @@ std::string Session::CheckReachable(const Platform::SceneObject* object,
 std::string Session::Tap(const Platform::SceneObject& object) {
     std::optional<Platform::Vec2> at = Zorvel::ScreenUtils::ScreenPointOf(object);
     if (std::string why = CheckReachable(&object, at); !why.empty()) return why;
-    events_.InjectPress(FingerId, *at);
+    Finger(SDL_FINGERDOWN, *at);
     fingerDown_ = true;
     liftNext_ = false;
     fingerAt_ = *at;
@@ -95,7 +112,7 @@ std::string Session::StartDrag(Platform::Vec2 screenStart, const std::vector<Pla
         if (!p) return "there is no camera to follow the drag";
         points.push_back(*p);
     }
-    events_.InjectPress(FingerId, screenStart);
+    Finger(SDL_FINGERDOWN, screenStart);
     fingerDown_ = true;
     liftNext_ = false;
     fingerAt_ = screenStart;
@@ -164,7 +181,7 @@ void Session::AfterFrame() {
         // The press was dispatched in the frame just drawn; the finger moves on with every frame.
         dragTime_ += world_.DeltaTime();
         fingerAt_ = PathPoint(dragTime_);
-        events_.InjectMove(FingerId, fingerAt_);
+        Finger(SDL_FINGERMOTION, fingerAt_);
         if (dragTime_ >= dragSeconds_) liftNext_ = true;
         return;
     }
@@ -173,7 +190,7 @@ void Session::AfterFrame() {
         liftNext_ = true;
         return;
     }
-    events_.InjectRelease(FingerId, fingerAt_);
+    Finger(SDL_FINGERUP, fingerAt_);
     fingerDown_ = false;
     liftNext_ = false;
     dragPath_.clear();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ZEngine.h"
+#include "platform/app/SdlPointerInput.h"
 #include "platform/math/Vec.h"
 #include "platform/scene/Runtime.h"
 
@@ -22,9 +23,10 @@ class KivHudScrollSnap;
 namespace PizzaApp::Autoplay {
 
 // What a script sees of one launch of the app: its world, its engine and systems, and a finger. Taps
-// and drags go through the event system's injected input, the same path a finger on the screen takes,
-// at the screen point of the object found in the scene. A drag puts the finger down, moves it along its
-// path a little every frame for as long as the drag lasts, and lifts it at the path's end.
+// and drags aim at the screen point of the object found in the scene and go in as the system's touch
+// events at the window point over it, the same path a finger on the screen takes (through a letterbox
+// too). A drag puts the finger down, moves it along its path a little every frame for as long as the
+// drag lasts, and lifts it at the path's end.
 class Session {
 public:
     Session(Platform::Runtime& world, Platform::EventSystem& events, Platform::SdlBackend* backend);
@@ -92,10 +94,13 @@ private:
     std::string CheckReachable(const Platform::SceneObject* object, std::optional<Platform::Vec2> at) const;
     std::string StartDrag(Platform::Vec2 screenStart, const std::vector<Platform::Vec2>& path, float seconds);
     Platform::Vec2 PathPoint(float t) const;
+    // The finger going down, moving or coming up at a screen point.
+    void Finger(std::uint32_t touchEvent, Platform::Vec2 screenPoint);
 
     Platform::Runtime& world_;
     Platform::EventSystem& events_;
     Platform::SdlBackend* backend_;
+    Platform::SdlPointerInput touches_;
     bool fingerDown_ = false;
     bool liftNext_ = false;
     Platform::Vec2 fingerAt_{};

@@ -71,6 +71,8 @@ bool SdlBackend::Open(std::string& error) {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     // On X11 the context comes through EGL, as on phones.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    // A landscape game: phones and tablets turn it only between the two landscape orientations.
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.offscreen) {
         flags |= SDL_WINDOW_HIDDEN;
@@ -118,7 +120,7 @@ void SdlBackend::UpdateScreen() {
     if (w == drawableWidth_ && h == drawableHeight_ && dpi == runtime_.Dpi()) return;
     drawableWidth_ = w;
     drawableHeight_ = h;
-    runtime_.SetScreen(w, h, dpi);
+    runtime_.SetWindow(w, h, dpi);
 }
 
 bool SdlBackend::PollEvents() {

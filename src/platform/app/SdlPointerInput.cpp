@@ -78,9 +78,9 @@ void SdlPointerInput::CancelAll() {
 }
 
 Vec2 SdlPointerInput::MouseToScreen(std::uint32_t windowId, int x, int y) const {
-    float width = static_cast<float>(runtime_.ScreenWidth()),
-          height = static_cast<float>(runtime_.ScreenHeight());
-    float windowWidth = width, windowHeight = height;
+    // The window's drawable pixels, which SDL's window coordinates may count in larger points.
+    float windowWidth = static_cast<float>(runtime_.WindowWidth()),
+          windowHeight = static_cast<float>(runtime_.WindowHeight());
     if (SDL_Window* window = SDL_GetWindowFromID(windowId)) {
         int w = 0, h = 0;
         SDL_GetWindowSize(window, &w, &h);
@@ -89,15 +89,17 @@ Vec2 SdlPointerInput::MouseToScreen(std::uint32_t windowId, int x, int y) const 
             windowHeight = static_cast<float>(h);
         }
     }
-    // Window coordinates run down from the top left; screen pixels up from the bottom left. The point is
-    // the centre of the pixel under the mouse.
-    float sx = width / windowWidth, sy = height / windowHeight;
-    return {(static_cast<float>(x) + 0.5f) * sx, height - (static_cast<float>(y) + 0.5f) * sy};
+    // The point is the centre of the pixel under the mouse.
+    return TouchToScreen((static_cast<float>(x) + 0.5f) / windowWidth,
+                         (static_cast<float>(y) + 0.5f) / windowHeight);
 }
 
 Vec2 SdlPointerInput::TouchToScreen(float x, float y) const {
-    return {x * static_cast<float>(runtime_.ScreenWidth()),
-            (1 - y) * static_cast<float>(runtime_.ScreenHeight())};
+    // Window coordinates run down from the top left; screen pixels up from the bottom left, and the
+    // screen may be a letterboxed part of the window.
+    Vec2 window{x * static_cast<float>(runtime_.WindowWidth()),
+                (1 - y) * static_cast<float>(runtime_.WindowHeight())};
+    return runtime_.WindowToScreen(window);
 }
 
 int SdlPointerInput::FingerPointer(std::int64_t touchId, std::int64_t fingerId, bool down) {

@@ -172,6 +172,13 @@ void Renderer::CollectObject(SceneObject& object, DrawOrderKey& groups, int& ind
     groups = outer;
 }
 
+Color Renderer::BandColor() const {
+    // The first camera's background: the colour the scene is painted on.
+    for (const Camera* camera : cameras_)
+        if (camera->clearFlags == CameraClearFlags::SolidColor) return camera->backgroundColor;
+    return {0, 0, 0, 1};
+}
+
 void Renderer::Render(Runtime& runtime, int fbWidth, int fbHeight) {
     batch_->ResetStats();
     Collect(runtime);
@@ -179,7 +186,13 @@ void Renderer::Render(Runtime& runtime, int fbWidth, int fbHeight) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glViewport(0, 0, fbWidth, fbHeight);
-    glClearColor(0, 0, 0, 1);
+    Rect screen = runtime.ScreenInWindow();
+    screenX_ = static_cast<int>(screen.x);
+    screenY_ = static_cast<int>(screen.y);
+    bool letterboxed =
+        screen.width < static_cast<float>(fbWidth) || screen.height < static_cast<float>(fbHeight);
+    Color clear = letterboxed ? BandColor() : Color{0, 0, 0, 1};
+    glClearColor(clear.r, clear.g, clear.b, 1);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glEnable(GL_BLEND);
@@ -187,7 +200,7 @@ void Renderer::Render(Runtime& runtime, int fbWidth, int fbHeight) {
     stats_.cameras = 0;
     for (const Camera* camera : cameras_) DrawCamera(*camera, fbWidth, fbHeight);
     glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, fbWidth, fbHeight);
+    glViewport(screenX_, screenY_, std::max(runtime.ScreenWidth(), 1), std::max(runtime.ScreenHeight(), 1));
     for (const auto& canvas : canvases_) DrawCanvas(*canvas.canvas, runtime);
     batch_->Flush();
     SetStencil(Stencil::Off);
@@ -199,7 +212,8 @@ void Renderer::Render(Runtime& runtime, int fbWidth, int fbHeight) {
 
 void Renderer::DrawCamera(const Camera& camera, int fbWidth, int fbHeight) {
     Rect px = camera.PixelRect();
-    int x = static_cast<int>(std::lround(px.x)), y = static_cast<int>(std::lround(px.y));
+    int x = static_cast<int>(std::lround(px.x)) + screenX_,
+        y = static_cast<int>(std::lround(px.y)) + screenY_;
     int w = std::min(static_cast<int>(std::lround(px.width)), fbWidth - x);
     int h = std::min(static_cast<int>(std::lround(px.height)), fbHeight - y);
     if (w <= 0 || h <= 0 || camera.orthographicSize <= 0) return;

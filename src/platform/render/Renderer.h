@@ -34,7 +34,8 @@ struct RenderStats {
 
 // Draws a runtime's world with OpenGL ES 2 into the current framebuffer: for every camera (by depth)
 // its background and the sprites, masks and particles in drawing order, then every root canvas (by
-// sorting order) over the whole screen. Needs a current context for its whole life.
+// sorting order) over the whole screen. A letterboxed screen is drawn in its box of the window, the
+// rest of the window in the first camera's background colour. Needs a current context for its whole life.
 class Renderer {
 public:
     Renderer() = default;
@@ -72,6 +73,8 @@ private:
     void Collect(Runtime& runtime);
     void SortItems();
     void CollectObject(SceneObject& object, DrawOrderKey& groups, int& index);
+    // The colour of the window around a letterboxed screen.
+    Color BandColor() const;
     void DrawCamera(const Camera& camera, int fbWidth, int fbHeight);
     void DrawSprite(const SpriteRenderer& sr, float pixelsPerUnit, const Rect& view);
     void DrawParticles(const ParticleSource& source, float pixelsPerUnit, const Rect& view);
@@ -96,6 +99,9 @@ private:
     std::vector<int> wantedMasks_;
     std::vector<int> stencilMasks_;
     bool stencilValid_ = false;
+    // Where the screen starts in the framebuffer this frame.
+    int screenX_ = 0;
+    int screenY_ = 0;
     Stencil stencil_ = Stencil::Off;
     RenderStats stats_;
 };

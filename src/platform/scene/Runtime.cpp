@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/scene/Cloner.h"
+#include "platform/scene/Letterbox.h"
 #include "platform/scene/SceneReader.h"
 
 namespace Platform {
@@ -17,6 +18,8 @@ Runtime* current = nullptr;
 Runtime::Runtime(RuntimeOptions options)
     : screenWidth_(options.screenWidth),
       screenHeight_(options.screenHeight),
+      windowWidth_(options.screenWidth),
+      windowHeight_(options.screenHeight),
       dpi_(options.dpi),
       random_(options.seed ? *options.seed : std::random_device{}()),
       resources_(std::move(options.assetRoots)),
@@ -329,10 +332,29 @@ void Runtime::ProcessSceneRequests() {
 }
 
 void Runtime::SetScreen(int width, int height, float dpi) {
+    windowWidth_ = width;
+    windowHeight_ = height;
+    screenOrigin_ = {};
     screenWidth_ = width;
     screenHeight_ = height;
     dpi_ = dpi;
     OnScreenResized.Raise();
+}
+
+void Runtime::SetWindow(int width, int height, float dpi) {
+    Rect screen = Letterbox::ScreenIn(width, height);
+    windowWidth_ = width;
+    windowHeight_ = height;
+    screenOrigin_ = screen.Min();
+    screenWidth_ = static_cast<int>(screen.width);
+    screenHeight_ = static_cast<int>(screen.height);
+    dpi_ = dpi;
+    OnScreenResized.Raise();
+}
+
+Rect Runtime::ScreenInWindow() const {
+    return {screenOrigin_.x, screenOrigin_.y, static_cast<float>(screenWidth_),
+            static_cast<float>(screenHeight_)};
 }
 
 }  // namespace Platform

@@ -9,6 +9,7 @@
 
 #include "platform/core/CallbackList.h"
 #include "platform/core/RandomSource.h"
+#include "platform/math/Vec.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/RuntimeModule.h"
 #include "platform/scene/SceneObject.h"
@@ -97,11 +98,21 @@ public:
     const std::string& LastLoadError() const { return lastLoadError_; }
     CallbackList<const Scene&> OnSceneLoaded;
 
-    // --- screen
+    // --- screen: the pixels the game draws on, origin bottom left. They fill the window, or a box in
+    // its middle when the window has a shape the game is not made for (see Letterbox).
     int ScreenWidth() const { return screenWidth_; }
     int ScreenHeight() const { return screenHeight_; }
     float Dpi() const { return dpi_; }
+    // A screen that is the whole window.
     void SetScreen(int width, int height, float dpi);
+    // The window's size in pixels; the screen becomes its letterboxed part.
+    void SetWindow(int width, int height, float dpi);
+    int WindowWidth() const { return windowWidth_; }
+    int WindowHeight() const { return windowHeight_; }
+    // Where the screen lies in the window, in window pixels from its bottom-left corner.
+    Rect ScreenInWindow() const;
+    Vec2 WindowToScreen(Vec2 windowPixel) const { return windowPixel - screenOrigin_; }
+    Vec2 ScreenToWindow(Vec2 screenPixel) const { return screenPixel + screenOrigin_; }
     CallbackList<> OnScreenResized;
 
     RandomSource& Random() { return random_; }
@@ -157,6 +168,9 @@ private:
     std::uint64_t frameCount_ = 0;
     int screenWidth_;
     int screenHeight_;
+    int windowWidth_;
+    int windowHeight_;
+    Vec2 screenOrigin_{};
     float dpi_;
     RandomSource random_;
     Resources resources_;
