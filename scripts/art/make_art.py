@@ -9,6 +9,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import svgkit  # noqa: E402
 import art_food  # noqa: E402
 import art_kitchen  # noqa: E402
+import art_pour  # noqa: E402
 import art_scene  # noqa: E402
 import art_ui  # noqa: E402
 
@@ -64,6 +65,8 @@ Sounds (`scripts/sound/make_sounds.sh`, OGG Vorbis, mono, 22050 Hz; effects unde
 | `audio/sfx/switch` | the stove's knob |
 | `audio/sfx/squish` | pressing the dough on the shaping page |
 | `audio/sfx/plop` | a soft plop into the bowl |
+| `audio/sfx/pour` | milk glugging out of a jug, flour pouring from a bag |
+| `audio/sfx/crack` | an egg's shell cracking on the bowl's rim |
 | `audio/bgm/menu` | music of the menu, a 13.44 s loop |
 | `audio/bgm/game` | music of the game, a 14.08 s loop |
 
@@ -91,6 +94,7 @@ def main():
     art_kitchen.make_sauce()
     art_kitchen.make_decorating()
     art_kitchen.make_baking()
+    art_pour.make_pour()
     art_scene.make_scene()
     art_ui.make_ui()
     write_index()

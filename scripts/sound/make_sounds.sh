@@ -238,6 +238,24 @@ finish squish "$SFX" -21
 gen plop synth 0.16 sine 260-900 fade q 0.002 0.16 0.12
 finish plop "$SFX" -17
 
+# pour: milk glugging out of a jug, a soft rushing stream with three glugs
+gen pour_a synth 1.2 pinknoise lowpass 1600 highpass 250 fade q 0.08 1.2 0.4
+gen pour_g0 synth 0.09 sine 320-620 fade q 0.004 0.09 0.06
+later pour_g1 pour_g0 0.18
+later pour_g2 pour_g0 0.48
+later pour_g3 pour_g0 0.8
+mixdown pour pour_a pour_g1:0.6 pour_g2:0.5 pour_g3:0.4
+finish pour "$SFX" -22
+
+# crack: an egg's shell giving way, a sharp click and a short crunchy rattle
+gen crack_a synth 0.02 square 2400 lowpass 4000 fade q 0.001 0.02 0.015
+gen crack_b0 synth 0.16 whitenoise bandpass 2600 1200 fade q 0.002 0.16 0.12
+later crack_b crack_b0 0.015
+gen crack_c0 synth 0.05 sine 900-300 fade q 0.001 0.05 0.04
+later crack_c crack_c0 0.02
+mixdown crack crack_a:0.8 crack_b crack_c:0.5
+finish crack "$SFX" -19
+
 # ------------------------------------------------------------------ music loops
 
 # voice OUT EIGHTH_SAMPLES KIND TOKENS...   a line of notes "NOTE:eighths" ("-" rests); every note

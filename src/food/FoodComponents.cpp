@@ -3,6 +3,8 @@
 #include "food/KivFoodBtnRateUs.h"
 #include "food/KivFoodGameBg.h"
 #include "food/KivFoodGameBiteable.h"
+#include "food/KivFoodGameBowl.h"
+#include "food/KivFoodGameBowlMixLiquid.h"
 #include "food/KivFoodGameButton.h"
 #include "food/KivFoodGameCommonStirable.h"
 #include "food/KivFoodGameController.h"
@@ -13,6 +15,9 @@
 #include "food/KivFoodGameGratterTarget.h"
 #include "food/KivFoodGameObjectBase.h"
 #include "food/KivFoodGamePageBase.h"
+#include "food/KivFoodGamePourable.h"
+#include "food/KivFoodGamePourableEgg.h"
+#include "food/KivFoodGamePourableScheduler.h"
 #include "food/KivFoodGameStirrerBase.h"
 #include "food/KivFoodGameStove.h"
 #include "food/KivFoodSystem.h"
@@ -21,6 +26,7 @@
 #include "food/kitchen/KivKitchenGratePage.h"
 #include "food/kitchen/KivKitchenPage.h"
 #include "food/kitchen/KivKitchenPeelPage.h"
+#include "food/kitchen/KivKitchenPourPage.h"
 #include "food/kitchen/KivKitchenShowroom.h"
 #include "food/kitchen/KivKitchenStirPage.h"
 #include "food/kitchen/KivKitchenStovePage.h"
@@ -51,6 +57,11 @@ void RegisterFoodComponents(Platform::ComponentRegistry& registry) {
     registry.Add<KivFoodGameGratterTarget>();
     registry.Add<KivFoodGameGratterPiece>();
     registry.Add<KivFoodGameBiteable>();
+    registry.Add<KivFoodGamePourable>();
+    registry.Add<KivFoodGamePourableEgg>();
+    registry.Add<KivFoodGamePourableScheduler>();
+    registry.Add<KivFoodGameBowl>();
+    registry.Add<KivFoodGameBowlMixLiquid>();
     // The kitchen showroom.
     registry.Add<Kitchen::KivKitchenShowroom>();
     registry.Add<Kitchen::KivKitchenPage>();
@@ -63,6 +74,7 @@ void RegisterFoodComponents(Platform::ComponentRegistry& registry) {
     registry.Add<Kitchen::KivKitchenPeelPage>();
     registry.Add<Kitchen::KivKitchenGratePage>();
     registry.Add<Kitchen::KivKitchenBitePage>();
+    registry.Add<Kitchen::KivKitchenPourPage>();
 }
 
 }  // namespace Kiv::Food
