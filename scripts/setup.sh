@@ -9,11 +9,16 @@ packages=(
   libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   nlohmann-json3-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev  # the second compiler every build is checked with, and libFuzzer (scripts/fuzz.sh)
   fonts-comic-neue
 )
 if [ "${PIZZA_ASSET_TOOLS:-0}" = 1 ]; then
   # Only needed to remake the art and sound kit, not to build or play.
   packages+=(sox libsox-fmt-all librsvg2-bin python3 python3-fonttools)
+fi
+if [ "${PIZZA_XVFB:-0}" = 1 ]; then
+  # Only needed to measure the game in a window on a machine without a display (scripts/idle_cpu.sh).
+  packages+=(xvfb xauth)
 fi
 
 missing=()

@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <ostream>
 
 #include "app/GameLaunch.h"
 #include "app/RegisterAll.h"
 #include "app/autoplay/Player.h"
 #include "platform/app/FrameClock.h"
+#include "platform/app/FramePacer.h"
 #include "platform/app/SdlBackend.h"
 #include "platform/scene/Runtime.h"
 
@@ -41,14 +43,25 @@ int RunPizza(const AppOptions& options, std::ostream& out, std::ostream& err) {
     Platform::SdlBackend* backend = game.Backend();
 
     Platform::FrameClock clock(options.FixedFrameTime() ? 1.f / 60 : 0.f);
+    std::optional<Platform::FramePacer> pacer;
+    if (options.mode == DisplayMode::Window)
+        pacer.emplace(Platform::FramePacer::IntervalFor(backend->RefreshRate()));
     auto limit = options.FrameLimit();
     bool wantShot = backend && !options.screenshot.empty();
     std::uint64_t frames = 0;
     while (!limit || frames < *limit) {
         if (backend && !backend->PollEvents()) break;
+        if (backend && backend->IsHidden()) {
+            // Nothing to show: no drawing, no game time, until the window is back.
+            if (!backend->WaitWhileHidden()) break;
+            clock.Restart();
+            if (pacer) pacer->Restart();
+            continue;
+        }
         if (wantShot && limit && frames + 1 == *limit) backend->CaptureNextFrame();
         runtime.Step(clock.Next());
         ++frames;
+        if (pacer) pacer->Pace();
     }
     if (wantShot && !backend->CapturedFrame()) {
         // The window was closed: draw the scene once more for the picture.

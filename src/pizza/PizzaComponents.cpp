@@ -5,6 +5,7 @@
 #include "pizza/KPMenuBtnPlay.h"
 #include "pizza/KPMenuController.h"
 #include "pizza/KPMenuObjectAnimShow.h"
+#include "pizza/KPMenuObjectTap.h"
 #include "pizza/KPMenuScreenMain.h"
 #include "pizza/KPMenuSpriteLabel.h"
 #include "pizza/KPMoreGames.h"
@@ -20,6 +21,7 @@ void RegisterPizzaComponents(Platform::ComponentRegistry& registry) {
     registry.Add<KPMenuScreenMain>();
     registry.Add<KPMenuBtnPlay>();
     registry.Add<KPMenuObjectAnimShow>();
+    registry.Add<KPMenuObjectTap>();
     registry.Add<KPMenuSpriteLabel>();
     registry.Add<KPMoreGames>();
     registry.Add<KPCameraFitter>();

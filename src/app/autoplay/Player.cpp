@@ -11,6 +11,7 @@
 #include "app/RegisterAll.h"
 #include "app/autoplay/AutoplayStep.h"
 #include "app/autoplay/Session.h"
+#include "platform/app/FramePacer.h"
 #include "platform/app/SdlBackend.h"
 #include "platform/events/EventSystem.h"
 #include "platform/scene/Runtime.h"
@@ -66,6 +67,9 @@ public:
             GameLaunch launch;
             if (int code = launch.Open(launchOptions, err_)) return code;
             Session session(launch.World(), launch.Events(), launch.Backend());
+            // In a window the play runs at the display's pace, so that it can be watched.
+            if (options_.mode == DisplayMode::Window)
+                pacer_.emplace(Platform::FramePacer::IntervalFor(launch.Backend()->RefreshRate()));
             for (const Step& step : script_.launches[i]) {
                 if (int code = Run(step, session)) return code;
             }
@@ -101,6 +105,7 @@ private:
         session.World().Step(dt);
         session.AddTime(dt);
         session.AfterFrame();
+        if (pacer_) pacer_->Pace();
         return true;
     }
 
@@ -128,6 +133,7 @@ private:
 
     const Script& script_;
     const AppOptions& options_;
+    std::optional<Platform::FramePacer> pacer_;
     std::ostream& out_;
     std::ostream& err_;
 };

@@ -92,7 +92,7 @@ bool SdlBackend::Open(std::string& error) {
     }
     SDL_GL_MakeCurrent(window_, context_);
     if (!options_.offscreen && options_.vsync) SDL_GL_SetSwapInterval(1);
-    renderer_ = std::make_unique<Renderer>();
+    renderer_ = std::make_unique<Renderer>(options_.patientPictures.value_or(!options_.offscreen));
     if (!renderer_->Init(error)) return false;
     UpdateScreen();
     return true;
@@ -123,17 +123,43 @@ void SdlBackend::UpdateScreen() {
     runtime_.SetWindow(w, h, dpi);
 }
 
+bool SdlBackend::HandleEvent(const SDL_Event& event) {
+    if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                          event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED))
+        UpdateScreen();
+    OnEvent.Raise(event);
+    return event.type != SDL_QUIT;
+}
+
 bool SdlBackend::PollEvents() {
     bool keepRunning = true;
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT) keepRunning = false;
-        if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                                              event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED))
-            UpdateScreen();
-        OnEvent.Raise(event);
-    }
+    while (SDL_PollEvent(&event)) keepRunning = HandleEvent(event) && keepRunning;
     return keepRunning;
+}
+
+bool SdlBackend::IsHidden() const {
+    if (options_.offscreen || !window_) return false;
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+}
+
+bool SdlBackend::WaitWhileHidden() {
+    // A quarter of a second at most between looks, so that a window shown again without an event is
+    // noticed too.
+    constexpr int WaitMs = 250;
+    while (IsHidden()) {
+        SDL_Event event;
+        if (!SDL_WaitEventTimeout(&event, WaitMs)) continue;
+        const bool keepRunning = HandleEvent(event);
+        if (!PollEvents() || !keepRunning) return false;
+    }
+    return true;
+}
+
+int SdlBackend::RefreshRate() const {
+    SDL_DisplayMode mode;
+    if (!window_ || SDL_GetWindowDisplayMode(window_, &mode) != 0) return 0;
+    return mode.refresh_rate;
 }
 
 void SdlBackend::Draw() {
@@ -147,6 +173,11 @@ void SdlBackend::Draw() {
     // The offscreen driver ignores the swap, so nothing else ends an offscreen frame: the software
     // renderer would queue the work of every frame (memory grows by the frame, frame times mislead).
     if (options_.offscreen) Renderer::Finish();
+}
+
+bool SdlBackend::PrepareScene(const std::vector<SceneObject*>& roots) {
+    MakeCurrent();
+    return renderer_->PreparePictures(roots);
 }
 
 bool SdlBackend::SaveCapturedFrame(const std::filesystem::path& file, std::string& error) const {

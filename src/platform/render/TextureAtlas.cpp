@@ -31,6 +31,16 @@ TextureAtlas::~TextureAtlas() {
     if (!own_.empty()) glDeleteTextures(static_cast<GLsizei>(own_.size()), own_.data());
 }
 
+int TextureAtlas::MaxSide() {
+    static const int side = [] {
+        GLint device = 0;
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &device);
+        // A driver that answers nothing is taken at 2048, which every device the game runs on has.
+        return device > 0 ? std::min(static_cast<int>(device), 8192) : 2048;
+    }();
+    return side;
+}
+
 GLuint TextureAtlas::CreateTexture(int width, int height, const std::uint8_t* pixels) {
     GLuint texture = 0;
     glGenTextures(1, &texture);

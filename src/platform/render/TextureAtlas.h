@@ -30,6 +30,9 @@ public:
     int OwnTextureCount() const { return static_cast<int>(own_.size()); }
 
     static GLuint CreateTexture(int width, int height, const std::uint8_t* pixels);
+    // The largest side of a texture: the device's limit, and at most 8192 (a picture of 8192 x 8192 is
+    // already 256 MB). Asked of the current OpenGL context once.
+    static int MaxSide();
 
 private:
     struct Page {

@@ -44,6 +44,13 @@ std::optional<std::string> Storage::Read(std::string_view name) const {
 
 namespace {
 
+// Where a write of `path` goes before it replaces the file.
+fs::path TemporaryOf(const fs::path& path) {
+    fs::path temp = path;
+    temp += ".tmp";
+    return temp;
+}
+
 bool WriteAll(int fd, std::string_view content) {
     while (!content.empty()) {
         ssize_t n = ::write(fd, content.data(), content.size());
@@ -73,8 +80,7 @@ bool Storage::Write(std::string_view name, std::string_view content, std::string
     fs::create_directories(folder_, ec);
     if (ec) return fail("cannot create " + folder_.string() + ": " + ec.message());
 
-    fs::path temp = *path;
-    temp += ".tmp";
+    fs::path temp = TemporaryOf(*path);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return fail("cannot write " + temp.string() + ": " + std::strerror(errno));
     bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
@@ -110,6 +116,31 @@ bool Storage::Rename(std::string_view from, std::string_view to) const {
     std::error_code ec;
     fs::rename(*a, *b, ec);
     return !ec;
+}
+
+std::optional<std::string> Storage::MoveAside(std::string_view name, std::string_view base) const {
+    auto from = PathOf(name);
+    if (!from || !PathOf(base)) return std::nullopt;
+    constexpr int MostKept = 1000;
+    for (int n = 1; n <= MostKept; ++n) {
+        std::string candidate(base);
+        if (n > 1) candidate.append(".").append(std::to_string(n));
+        fs::path to = folder_ / candidate;
+        std::error_code ec;
+        // Only a name that nothing has is taken (an error asking counts as taken).
+        if (fs::symlink_status(to, ec).type() != fs::file_type::not_found) continue;
+        fs::rename(*from, to, ec);
+        return ec ? std::nullopt : std::optional<std::string>(candidate);
+    }
+    return std::nullopt;
+}
+
+void Storage::RemoveLeftoverTemporary(std::string_view name) const {
+    auto path = PathOf(name);
+    if (!path) return;
+    fs::path temp = TemporaryOf(*path);
+    std::error_code ec;
+    if (fs::is_regular_file(fs::symlink_status(temp, ec))) fs::remove(temp, ec);
 }
 
 }  // namespace Platform
