@@ -13,13 +13,21 @@
 #include "food/KivFoodGameGratter.h"
 #include "food/KivFoodGameGratterPiece.h"
 #include "food/KivFoodGameGratterTarget.h"
+#include "food/KivFoodGameIceMachine.h"
+#include "food/KivFoodGameLaddle.h"
 #include "food/KivFoodGameObjectBase.h"
 #include "food/KivFoodGamePageBase.h"
 #include "food/KivFoodGamePourable.h"
 #include "food/KivFoodGamePourableEgg.h"
 #include "food/KivFoodGamePourableScheduler.h"
+#include "food/KivFoodGameScoopTarget.h"
+#include "food/KivFoodGameScoopable.h"
+#include "food/KivFoodGameScrollTopping.h"
+#include "food/KivFoodGameScrollToppingItem.h"
 #include "food/KivFoodGameStirrerBase.h"
 #include "food/KivFoodGameStove.h"
+#include "food/KivFoodGameToppingTarget.h"
+#include "food/KivFoodGameToppingTargetItem.h"
 #include "food/KivFoodSystem.h"
 #include "food/kitchen/KivKitchenBitePage.h"
 #include "food/kitchen/KivKitchenButtonsPage.h"
@@ -62,6 +70,15 @@ void RegisterFoodComponents(Platform::ComponentRegistry& registry) {
     registry.Add<KivFoodGamePourableScheduler>();
     registry.Add<KivFoodGameBowl>();
     registry.Add<KivFoodGameBowlMixLiquid>();
+    // Ladle and scoop, ice machine, topping strip and target.
+    registry.Add<KivFoodGameLaddle>();
+    registry.Add<KivFoodGameScoopable>();
+    registry.Add<KivFoodGameScoopTarget>();
+    registry.Add<KivFoodGameIceMachine>();
+    registry.Add<KivFoodGameScrollToppingItem>();
+    registry.Add<KivFoodGameScrollTopping>();
+    registry.Add<KivFoodGameToppingTargetItem>();
+    registry.Add<KivFoodGameToppingTarget>();
     // The kitchen showroom.
     registry.Add<Kitchen::KivKitchenShowroom>();
     registry.Add<Kitchen::KivKitchenPage>();
