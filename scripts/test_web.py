@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The web build's test, in headless Chromium: plays the automatic player's scripts in the page, checks
 what they report and what the page shows, reloads and checks that the settings they changed survived,
-that sound starts with the first tap, that touch (several fingers) and mouse work, that an address opens in a new tab, that the canvas follows the window, and that downloads go
+that sound starts with the first tap, that touch (several fingers) and mouse work, that an address opens in a new tab only through the grown-up check, that the canvas follows the window, and that downloads go
 through the browser's fetch (and that nothing is fetched when no address is configured). Prints what it checked and
 what it measured; exits 0 only when every check held.
 
@@ -105,6 +105,10 @@ def play_menu(browser, url, out):
     for l in printed:
         if l["error"] and "Game" not in l["line"]:
             print("        console: " + l["line"])
+    opened = browser.evaluate("window.pizzaOpened")
+    check(opened_once_in_a_new_tab(opened, STORE),
+          "passing the grown-up check opens the store's page once, in a new tab that cannot reach back",
+          repr(opened))
     saved = browser.evaluate("Module.pizzaDataSaved()", await_promise=True)
     check(saved, "the data folder reached the browser's storage")
 
@@ -239,20 +243,25 @@ def touch_and_mouse(browser, out):
           f"the middle is {back:.1f}/255 from the menu before")
 
 
-def addresses_open_in_a_new_tab(browser):
+STORE = "https://play.google.com/store/apps/details?id=com.kiv.pizza"
+
+
+def opened_once_in_a_new_tab(opened, address):
+    return (len(opened) == 1 and opened[0][0] == address and opened[0][1] == "_blank"
+            and "noopener" in opened[0][2])
+
+
+def a_tap_alone_opens_nothing(browser, out):
     print("addresses")
-    # The page's window.open is watched (and opens nothing: this machine has no way out).
-    browser.evaluate("""window.pizzaOpened = [];
-        window.open = function (url, target, features) {
-            window.pizzaOpened.push([url, target, features]);
-            return null;
-        }""")
+    before = browser.screenshot_image()
     browser.click(75, 72)  # rate-us, the star in the top left corner
-    browser.wait_frames(30)
+    browser.wait_frames(90)
+    gate = browser.screenshot_image()
+    gate.save(os.path.join(out, "grown-up-check.png"))
+    changed, _ = picture_difference(centre(before), centre(gate))
     opened = browser.evaluate("window.pizzaOpened")
-    store = "https://play.google.com/store/apps/details?id=com.kiv.pizza"
-    ok = len(opened) == 1 and opened[0][0] == store and opened[0][1] == "_blank" and "noopener" in opened[0][2]
-    check(ok, "a tap on rate-us opens the store's page once, in a new tab that cannot reach back", repr(opened))
+    check(not opened and changed > 20, "a tap on rate-us shows the grown-up check and opens nothing",
+          f"opened {opened!r}, screenshot {out}/grown-up-check.png")
 
 
 def canvas_follows_the_window(browser, out):
@@ -311,7 +320,7 @@ def main():
             reload_keeps_settings(browser, url, args.out)
             sound_starts_with_a_tap(browser)
             touch_and_mouse(browser, args.out)
-            addresses_open_in_a_new_tab(browser)
+            a_tap_alone_opens_nothing(browser, args.out)
             canvas_follows_the_window(browser, args.out)
             (median, p95, count), raf = measure_frames(browser)
             downloads_through_fetch(browser, url)

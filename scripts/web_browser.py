@@ -60,6 +60,14 @@ class Browser:
             self.ws = websocket.create_connection(self._page_socket(), timeout=60, suppress_origin=True)
             self.command("Runtime.enable")
             self.command("Page.enable")
+            # Every page's window.open is watched and opens nothing: this machine has no way out, and a
+            # test must not try one. The calls are kept in window.pizzaOpened.
+            self.command("Page.addScriptToEvaluateOnNewDocument", source="""
+                window.pizzaOpened = [];
+                window.open = function (url, target, features) {
+                    window.pizzaOpened.push([String(url), String(target), String(features)]);
+                    return null;
+                };""")
             # A touch screen as well as a mouse, so that the page gets touch events.
             self.command("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
         except Exception:
