@@ -80,8 +80,14 @@ void SpriteTextures::EndFrame() {
     constexpr std::uint64_t KeepFrames = 600;
     ++frame_;
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.ownTexture && frame_ - it->second.lastUsed > KeepFrames) {
-            glDeleteTextures(1, &it->second.ownTexture);
+        Entry& entry = it->second;
+        bool unused = frame_ - entry.lastUsed > KeepFrames && entry.pendingScale == 0;
+        // Run-time textures, and big pictures with a texture of their own (a backdrop of a scene left
+        // behind), are let go; one that shows again is simply made again.
+        if (unused && entry.ownTexture) {
+            glDeleteTextures(1, &entry.ownTexture);
+            it = entries_.erase(it);
+        } else if (unused && entry.rasterScale > 0 && atlas_.Release(entry.region)) {
             it = entries_.erase(it);
         } else {
             ++it;
@@ -91,7 +97,9 @@ void SpriteTextures::EndFrame() {
 
 float SpriteTextures::RasterScaleFor(float screenScale) {
     float s = std::clamp(screenScale, 0.125f, 4.f);
-    float step = s < 1 ? 0.125f : 0.25f;
+    // Sixteenths below full size: a picture as big as the screen is then never more than a few percent
+    // larger than it is shown.
+    float step = s < 1 ? 0.0625f : 0.25f;
     return std::ceil(s / step - 1e-4f) * step;
 }
 
@@ -201,6 +209,7 @@ bool SpriteTextures::Prepare(const Sprite& sprite, float screenScale) {
     if (!rasteriser_ || sprite.GetTexture()) return true;
     Entry& entry = entries_[sprite.Serial()];
     if (entry.failed) return true;
+    entry.lastUsed = frame_;
     if (entry.name.empty()) entry.name = "sprite \"" + sprite.ResourcePath() + "\"";
     if (float needed = NeededScale(sprite, entry, screenScale); needed > 0) Request(sprite, needed, entry);
     return entry.rasterScale > 0 && entry.pendingScale == 0;

@@ -43,8 +43,8 @@ public:
     const AtlasRegion& Dot() const { return dot_; }
 
     const TextureAtlas& Atlas() const { return atlas_; }
-    // Frees the textures of run-time sprites that have not been drawn for a while (their sprite may be
-    // gone); one that shows again is simply uploaded again.
+    // Frees the textures of run-time sprites and of big pictures (those with a texture of their own)
+    // that have not been drawn for a while; one that shows again is simply made again.
     void EndFrame();
     // The scale an SVG is rasterised at for a wanted screen scale (steps, so that small changes in size
     // do not rasterise again).

@@ -54,6 +54,14 @@ GLuint TextureAtlas::CreateTexture(int width, int height, const std::uint8_t* pi
     return texture;
 }
 
+bool TextureAtlas::Release(const AtlasRegion& region) {
+    auto it = std::find(own_.begin(), own_.end(), region.texture);
+    if (it == own_.end()) return false;
+    glDeleteTextures(1, &*it);
+    own_.erase(it);
+    return true;
+}
+
 bool TextureAtlas::Place(Page& page, int w, int h, int& x, int& y) {
     if (page.cursorX + w > pageSize_) {
         page.shelfY += page.shelfHeight;
