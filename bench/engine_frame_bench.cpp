@@ -188,15 +188,22 @@ void BM_LoadThousandObjectSceneFile(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadThousandObjectSceneFile)->Unit(benchmark::kMillisecond);
 
+// "B3", "L5" and the like (appended: `"B" + std::to_string(b)` makes GCC 12 warn of overlapping copies).
+std::string Numbered(char letter, int n) {
+    std::string name(1, letter);
+    name += std::to_string(n);
+    return name;
+}
+
 // A prefab-like template of 50 objects: a root with seven branches of seven, each branch carrying a
 // Spinner that points at the root (an inside reference, remapped in the copy).
 std::unique_ptr<SceneObject> FiftyObjectTemplate() {
     auto root = std::make_unique<SceneObject>("Prefab");
     for (int b = 0; b < 7; ++b) {
-        auto branch = std::make_unique<SceneObject>("B" + std::to_string(b));
+        auto branch = std::make_unique<SceneObject>(Numbered('B', b));
         auto& spinner = branch->AddComponent<Spinner>();
         spinner.target = root.get();
-        for (int l = 0; l < 6; ++l) branch->AddChild(std::make_unique<SceneObject>("L" + std::to_string(l)));
+        for (int l = 0; l < 6; ++l) branch->AddChild(std::make_unique<SceneObject>(Numbered('L', l)));
         root->AddChild(std::move(branch));
     }
     return root;

@@ -1,16 +1,24 @@
 # Helpers that keep each layer's CMakeLists to one line: a layer is a static library made of every
-# .cpp in its folder (but for the subfolders named in EXCLUDE, which are targets of their own); its tests
-# are every *_test.cpp (unit), *_itest.cpp (integration) and *_rtest.cpp (offscreen rendering) in the
-# mirrored tests/ folder.
+# .cpp in its folder (but for the subfolders named in EXCLUDE, which are targets of their own, and those
+# of the other build's desktop/ or web/ folders); its tests are every *_test.cpp (unit), *_itest.cpp
+# (integration) and *_rtest.cpp (offscreen rendering) in the mirrored tests/ folder.
 
 set(PIZZA_LAYERS "" CACHE INTERNAL "")
 
 function(pizza_layer name)
     cmake_parse_arguments(L "" "" "DEPS;EXCLUDE" ${ARGN})
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     foreach(folder ${L_EXCLUDE})
-        list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/")
+        list(FILTER sources EXCLUDE REGEX "^${folder}/")
     endforeach()
+    # A backend's own files sit in a desktop/ or web/ folder; a build takes only its own.
+    if(EMSCRIPTEN)
+        list(FILTER sources EXCLUDE REGEX "(^|/)desktop/")
+    else()
+        list(FILTER sources EXCLUDE REGEX "(^|/)web/")
+    endif()
+    list(TRANSFORM sources PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${L_DEPS} pizza_options)

@@ -133,6 +133,10 @@ def make_buttons():
     icon_twice(s, ic_check, "#5cc15a", 0.6)
     s.close()
     save(s, "ui/check", "check mark: the chosen language, a done step")
+    s = Svg(200, 200)
+    round_base(s, "#ffb02e", 100, 94, 84)
+    save(s, "ui/btnKey", "a key of the grown-up check's keypad, and its marks: a plain round button; "
+                         "the numeral is a text over it")
     panel("ui/panel", 1000, 760, "#fff8ea", "#ffb648", "settings panel backdrop")
     panel("moreGames/panel", 860, 280, "#fff8ea", "#7cc6f0", "backdrop of the more-games panel (icon left, text right)")
 

@@ -9,6 +9,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import svgkit  # noqa: E402
 import art_food  # noqa: E402
 import art_kitchen  # noqa: E402
+import art_pour  # noqa: E402
 import art_prep  # noqa: E402
 import art_scene  # noqa: E402
 import art_ui  # noqa: E402
@@ -69,9 +70,10 @@ Sounds (`scripts/sound/make_sounds.sh`, OGG Vorbis, mono, 22050 Hz; effects unde
 | `audio/sfx/switch` | the stove's knob |
 | `audio/sfx/squish` | pressing the dough on the shaping page |
 | `audio/sfx/plop` | a soft plop into the bowl |
+| `audio/sfx/pour` | milk glugging out of a jug, flour pouring from a bag, oil from its bottle into the frying pan |
+| `audio/sfx/crack` | an egg's shell cracking on the bowl's rim |
 | `audio/sfx/roll` | the rolling pin rolling over the dough |
 | `audio/sfx/chop` | the knife cutting through onto the board |
-| `audio/sfx/pour` | oil glugging out of its bottle into the frying pan |
 | `audio/bgm/menu` | music of the menu, a 13.44 s loop |
 | `audio/bgm/game` | music of the game, a 14.08 s loop |
 
@@ -99,6 +101,7 @@ def main():
     art_kitchen.make_sauce()
     art_kitchen.make_decorating()
     art_kitchen.make_baking()
+    art_pour.make_pour()
     art_prep.make_prep()
     art_scene.make_scene()
     art_ui.make_ui()

@@ -238,8 +238,25 @@ finish squish "$SFX" -21
 gen plop synth 0.16 sine 260-900 fade q 0.002 0.16 0.12
 finish plop "$SFX" -17
 
-# rolling, chopping and pouring: a soft wooden rumble of the pin, the knife's thud on the board and a
-# glug of oil from the bottle
+# pour: milk glugging out of a jug, a soft rushing stream with three glugs
+gen pour_a synth 1.2 pinknoise lowpass 1600 highpass 250 fade q 0.08 1.2 0.4
+gen pour_g0 synth 0.09 sine 320-620 fade q 0.004 0.09 0.06
+later pour_g1 pour_g0 0.18
+later pour_g2 pour_g0 0.48
+later pour_g3 pour_g0 0.8
+mixdown pour pour_a pour_g1:0.6 pour_g2:0.5 pour_g3:0.4
+finish pour "$SFX" -22
+
+# crack: an egg's shell giving way, a sharp click and a short crunchy rattle
+gen crack_a synth 0.02 square 2400 lowpass 4000 fade q 0.001 0.02 0.015
+gen crack_b0 synth 0.16 whitenoise bandpass 2600 1200 fade q 0.002 0.16 0.12
+later crack_b crack_b0 0.015
+gen crack_c0 synth 0.05 sine 900-300 fade q 0.001 0.05 0.04
+later crack_c crack_c0 0.02
+mixdown crack crack_a:0.8 crack_b crack_c:0.5
+finish crack "$SFX" -19
+
+# rolling and chopping: a soft wooden rumble of the pin and the knife's thud on the board
 gen roll_a synth 0.7 brownnoise lowpass 420 tremolo 6 60 fade h 0.08 0.7 0.2
 gen roll_b synth 0.7 sine 95 tremolo 6 80 fade h 0.08 0.7 0.2 gain -6
 mixdown roll roll_a roll_b:0.7
@@ -248,12 +265,6 @@ gen chop_a synth 0.09 sine 210-90 fade q 0.001 0.09 0.07
 gen chop_b synth 0.05 whitenoise bandpass 3200 2q fade q 0.001 0.05 0.04 gain -6
 mixdown chop chop_a chop_b:0.5
 finish chop "$SFX" -18
-gen pour_a synth 0.12 sine 320-520 fade q 0.005 0.12 0.08
-later pour_b pour_a 0.18
-later pour_c pour_a 0.36
-gen pour_n synth 0.6 pinknoise bandpass 900 1q fade h 0.05 0.6 0.3 gain -10
-mixdown pour pour_a pour_b pour_c pour_n:0.6
-finish pour "$SFX" -21
 
 # ------------------------------------------------------------------ music loops
 

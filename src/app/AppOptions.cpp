@@ -108,9 +108,10 @@ std::string UsageText() {
            std::to_string(AppOptions::DefaultUnattendedFrames) +
            " frames unless told otherwise\n"
            "  --screenshot FILE  save the last frame as a PNG picture\n"
-           "  --autoplay NAME    play the script NAME (\"menu\", \"widgets\", or \"kitchen\": the showroom\n"
-           "                     of the kitchen tools) with injected taps and drags, in a fresh data\n"
-           "                     folder unless --data-dir names one; exits 3 when a step does not happen\n"
+           "  --autoplay NAME    play the script NAME (\"menu\"; \"game\": a game from the menu; \"widgets\";\n"
+           "                     or \"kitchen\": the showroom of the kitchen tools) with injected taps and\n"
+           "                     drags, in a fresh data folder unless --data-dir names one; exits 3\n"
+           "                     when a step does not happen\n"
            "  --shots DIR        with --autoplay: save a screenshot at each named step into DIR\n"
            "  --help             this text\n";
 }

@@ -69,7 +69,8 @@ int GameLaunch::Open(const AppOptions& options, std::ostream& err) {
         backend_->OnEvent.Add([this](const SDL_Event& e) { pointerInput_->Handle(e); });
     }
     // In a window, addresses open in the system's browser or store; otherwise they are only recorded.
-    if (options.mode == DisplayMode::Window) {
+    // The automatic player only records them too: it must not open pages on the desktop it runs on.
+    if (options.mode == DisplayMode::Window && options.autoplay.empty()) {
         runtime.AddModule(std::make_unique<Platform::SystemUrlOpener>());
     } else {
         runtime.AddModule(std::make_unique<Platform::RecordingUrlOpener>());

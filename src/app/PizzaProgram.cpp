@@ -2,12 +2,16 @@
 
 #include <SDL.h>
 
+#include <memory>
+#include <optional>
 #include <ostream>
 
 #include "app/GameLaunch.h"
 #include "app/RegisterAll.h"
 #include "app/autoplay/Player.h"
 #include "platform/app/FrameClock.h"
+#include "platform/app/FrameLoop.h"
+#include "platform/app/FramePacer.h"
 #include "platform/app/SdlBackend.h"
 #include "platform/scene/Runtime.h"
 
@@ -15,6 +19,79 @@ namespace PizzaApp {
 namespace {
 
 constexpr const char* IntroScene = "Intro";
+
+// A plain run of the game, one frame at a time: until the window closes, or for the asked number of
+// frames, with a screenshot of the last one when asked.
+class GameRun : public Platform::FrameTask {
+public:
+    GameRun(const AppOptions& options, std::ostream& out, std::ostream& err)
+        : options_(options),
+          out_(out),
+          err_(err),
+          clock_(options.FixedFrameTime() ? 1.f / 60 : 0.f),
+          limit_(options.FrameLimit()) {}
+
+    int Open() {
+        if (int code = game_.Open(options_, err_)) return code;
+        wantShot_ = game_.Backend() && !options_.screenshot.empty();
+        // A window's frames keep to the display's refresh, unless the host paces them already.
+        if (options_.mode == DisplayMode::Window && !Platform::HostPacesFrames())
+            pacer_.emplace(Platform::FramePacer::IntervalFor(game_.Backend()->RefreshRate()));
+        return 0;
+    }
+
+    bool Frame() override {
+        if (limit_ && frames_ >= *limit_) return false;
+        Platform::SdlBackend* backend = game_.Backend();
+        if (backend && !backend->PollEvents()) return false;
+        if (backend && backend->IsHidden()) {
+            // Nothing to show: no drawing, no game time, until the window is back. (A browser stops
+            // calling a hidden page's frames by itself.)
+            if (!Platform::HostPacesFrames() && !backend->WaitWhileHidden()) return false;
+            clock_.Restart();
+            if (pacer_) pacer_->Restart();
+            return true;
+        }
+        if (wantShot_ && limit_ && frames_ + 1 == *limit_) backend->CaptureNextFrame();
+        game_.World().Step(clock_.Next());
+        ++frames_;
+        if (pacer_) pacer_->Pace();
+        return true;
+    }
+
+    int Finish() override {
+        Platform::Runtime& runtime = game_.World();
+        Platform::SdlBackend* backend = game_.Backend();
+        if (wantShot_ && !backend->CapturedFrame()) {
+            // The window was closed: draw the scene once more for the picture.
+            backend->CaptureNextFrame();
+            runtime.Step(0);
+        }
+        if (options_.mode != DisplayMode::Window)
+            out_ << "pizza: ran " << frames_ << " frames of scene \"" << runtime.ActiveSceneName() << "\" "
+                 << DisplayModeName(options_.mode) << " (" << static_cast<double>(frames_) / 60.0
+                 << " s of game time)\n";
+        if (!wantShot_) return 0;
+        std::string error;
+        if (!backend->SaveCapturedFrame(options_.screenshot, error)) {
+            err_ << "pizza: cannot save the screenshot: " << error << "\n";
+            return 1;
+        }
+        out_ << "pizza: saved a screenshot of the last frame to " << options_.screenshot << "\n";
+        return 0;
+    }
+
+private:
+    AppOptions options_;
+    std::ostream& out_;
+    std::ostream& err_;
+    GameLaunch game_;
+    Platform::FrameClock clock_;
+    std::optional<std::uint64_t> limit_;
+    std::optional<Platform::FramePacer> pacer_;
+    bool wantShot_ = false;
+    std::uint64_t frames_ = 0;
+};
 
 }  // namespace
 
@@ -35,39 +112,9 @@ std::string DefaultScene() {
 int RunPizza(const AppOptions& options, std::ostream& out, std::ostream& err) {
     if (!options.autoplay.empty()) return Autoplay::RunAutoplay(options, out, err);
     RegisterAllComponents(Platform::ComponentRegistry::Global());
-    GameLaunch game;
-    if (int code = game.Open(options, err)) return code;
-    Platform::Runtime& runtime = game.World();
-    Platform::SdlBackend* backend = game.Backend();
-
-    Platform::FrameClock clock(options.FixedFrameTime() ? 1.f / 60 : 0.f);
-    auto limit = options.FrameLimit();
-    bool wantShot = backend && !options.screenshot.empty();
-    std::uint64_t frames = 0;
-    while (!limit || frames < *limit) {
-        if (backend && !backend->PollEvents()) break;
-        if (wantShot && limit && frames + 1 == *limit) backend->CaptureNextFrame();
-        runtime.Step(clock.Next());
-        ++frames;
-    }
-    if (wantShot && !backend->CapturedFrame()) {
-        // The window was closed: draw the scene once more for the picture.
-        backend->CaptureNextFrame();
-        runtime.Step(0);
-    }
-    if (options.mode != DisplayMode::Window)
-        out << "pizza: ran " << frames << " frames of scene \"" << runtime.ActiveSceneName() << "\" "
-            << DisplayModeName(options.mode) << " (" << static_cast<double>(frames) / 60.0
-            << " s of game time)\n";
-    if (wantShot) {
-        std::string error;
-        if (!backend->SaveCapturedFrame(options.screenshot, error)) {
-            err << "pizza: cannot save the screenshot: " << error << "\n";
-            return 1;
-        }
-        out << "pizza: saved a screenshot of the last frame to " << options.screenshot << "\n";
-    }
-    return 0;
+    auto run = std::make_unique<GameRun>(options, out, err);
+    if (int code = run->Open()) return code;
+    return Platform::RunFrameLoop(std::move(run));
 }
 
 }  // namespace PizzaApp

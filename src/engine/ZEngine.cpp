@@ -1,6 +1,7 @@
 #include "engine/ZEngine.h"
 
 #include "engine/SceneObjectExt.h"
+#include "platform/app/UrlOpener.h"
 #include "platform/core/Log.h"
 
 namespace Zorvel::Core {
@@ -22,6 +23,7 @@ void ZEngine::OnCreated() {
         return;
     }
     _instance = this;
+    Platform::UrlOpener::Of(*_world).SetGateOn(m_parentalGate);
     InitSystems();
     StartSystem();
     _world->OnSceneLoaded.Add({this, &ZEngine::OnSceneLoaded});

@@ -48,9 +48,13 @@ class ZEngine : public Platform::Component {
 
     // One template per system, in start-up order.
     std::vector<Platform::SceneObject*> m_systemTemplates;
+    // Whether an address opens only after the grown-up check (the app's store page, other apps, the
+    // privacy policy). Children's-app stores require it; a build for grown-ups may switch it off.
+    bool m_parentalGate = true;
 
     static void Fields(Platform::FieldList<ZEngine>& f) {
         f.Add("m_systemTemplates", &ZEngine::m_systemTemplates);
+        f.Add("m_parentalGate", &ZEngine::m_parentalGate);
     }
 
     ZEngine();

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/resources/Resources.h"
 #include "platform/scene/Fields.h"
@@ -41,7 +42,11 @@ public:
     template <typename... Parts>
     std::shared_ptr<TObject> CombinePathAndLoad(const Parts&... path) {
         std::string joined;
-        ((joined += (joined.empty() ? "" : "/") + std::string(path)), ...);
+        auto join = [&joined](std::string_view part) {
+            if (!joined.empty()) joined += '/';
+            joined += part;
+        };
+        (join(path), ...);
         return Load(joined);
     }
 

@@ -3,6 +3,8 @@
 #include "food/KivFoodBtnRateUs.h"
 #include "food/KivFoodGameBg.h"
 #include "food/KivFoodGameBiteable.h"
+#include "food/KivFoodGameBowl.h"
+#include "food/KivFoodGameBowlMixLiquid.h"
 #include "food/KivFoodGameButton.h"
 #include "food/KivFoodGameChopContainer.h"
 #include "food/KivFoodGameChoppable.h"
@@ -18,13 +20,24 @@
 #include "food/KivFoodGameGratter.h"
 #include "food/KivFoodGameGratterPiece.h"
 #include "food/KivFoodGameGratterTarget.h"
+#include "food/KivFoodGameIceMachine.h"
 #include "food/KivFoodGameIngredGroup.h"
 #include "food/KivFoodGameKnife.h"
+#include "food/KivFoodGameLaddle.h"
 #include "food/KivFoodGameObjectBase.h"
 #include "food/KivFoodGamePageBase.h"
+#include "food/KivFoodGamePourable.h"
+#include "food/KivFoodGamePourableEgg.h"
+#include "food/KivFoodGamePourableScheduler.h"
 #include "food/KivFoodGameRollingPin.h"
+#include "food/KivFoodGameScoopTarget.h"
+#include "food/KivFoodGameScoopable.h"
+#include "food/KivFoodGameScrollTopping.h"
+#include "food/KivFoodGameScrollToppingItem.h"
 #include "food/KivFoodGameStirrerBase.h"
 #include "food/KivFoodGameStove.h"
+#include "food/KivFoodGameToppingTarget.h"
+#include "food/KivFoodGameToppingTargetItem.h"
 #include "food/KivFoodSystem.h"
 #include "food/kitchen/KivKitchenBitePage.h"
 #include "food/kitchen/KivKitchenButtonsPage.h"
@@ -33,6 +46,7 @@
 #include "food/kitchen/KivKitchenGratePage.h"
 #include "food/kitchen/KivKitchenPage.h"
 #include "food/kitchen/KivKitchenPeelPage.h"
+#include "food/kitchen/KivKitchenPourPage.h"
 #include "food/kitchen/KivKitchenRollPage.h"
 #include "food/kitchen/KivKitchenShowroom.h"
 #include "food/kitchen/KivKitchenStirPage.h"
@@ -64,6 +78,20 @@ void RegisterFoodComponents(Platform::ComponentRegistry& registry) {
     registry.Add<KivFoodGameGratterTarget>();
     registry.Add<KivFoodGameGratterPiece>();
     registry.Add<KivFoodGameBiteable>();
+    registry.Add<KivFoodGamePourable>();
+    registry.Add<KivFoodGamePourableEgg>();
+    registry.Add<KivFoodGamePourableScheduler>();
+    registry.Add<KivFoodGameBowl>();
+    registry.Add<KivFoodGameBowlMixLiquid>();
+    // Ladle and scoop, ice machine, topping strip and target.
+    registry.Add<KivFoodGameLaddle>();
+    registry.Add<KivFoodGameScoopable>();
+    registry.Add<KivFoodGameScoopTarget>();
+    registry.Add<KivFoodGameIceMachine>();
+    registry.Add<KivFoodGameScrollToppingItem>();
+    registry.Add<KivFoodGameScrollTopping>();
+    registry.Add<KivFoodGameToppingTargetItem>();
+    registry.Add<KivFoodGameToppingTarget>();
     // The kitchen showroom.
     registry.Add<Kitchen::KivKitchenShowroom>();
     registry.Add<Kitchen::KivKitchenPage>();
@@ -76,6 +104,7 @@ void RegisterFoodComponents(Platform::ComponentRegistry& registry) {
     registry.Add<Kitchen::KivKitchenPeelPage>();
     registry.Add<Kitchen::KivKitchenGratePage>();
     registry.Add<Kitchen::KivKitchenBitePage>();
+    registry.Add<Kitchen::KivKitchenPourPage>();
     // Rolling, chopping and frying, with their showroom stations.
     registry.Add<KivFoodGameRollingPin>();
     registry.Add<KivFoodGameDough>();

@@ -109,7 +109,11 @@ void KivFoodGameController::ToPage(int idx) {
     ShowCurPage();
 }
 
+// The first call wins: a second one before the scene has gone (two fingers on home and replay) would
+// announce the change, play its sound and queue a load once more.
 void KivFoodGameController::ToScene(const std::string& scene, const std::string& withSound) {
+    if (_isLeaving) return;
+    _isLeaving = true;
     OnChangeScene.Raise(scene);
     if (_sfx && !withSound.empty()) _sfx->PlaySound(withSound);
     if (_sceneLoader) Zorvel::Core::ZCoreExt::LoadScene(*_sceneLoader, scene);

@@ -68,7 +68,8 @@ class KivFoodGameController : public Platform::Component, public Zorvel::Core::I
     // Jumps to the page at idx, kept within the pages; nothing when it is the current one or there are
     // no pages.
     void ToPage(int idx);
-    // Announces the change, plays the sound (none when empty) and hands the load to the scene loader.
+    // Announces the change, plays the sound (none when empty) and hands the load to the scene loader;
+    // once per scene, later calls are ignored.
     void ToScene(const std::string& scene, const std::string& withSound = {});
     // Drives one more object. Added during pre-initialisation it is initialised with the rest; added
     // later it is only updated.
@@ -99,6 +100,7 @@ private:
     Zorvel::Audio::ZSfxManager* _sfx = nullptr;
     Zorvel::Tasks::ZTaskQueue* _sceneLoader = nullptr;
     int _curPage = 0;
+    bool _isLeaving = false;
     std::vector<IGameObject*> _gameObjects;
     std::vector<KivFoodGamePageBase*> _pages;
 };

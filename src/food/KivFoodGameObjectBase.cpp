@@ -56,6 +56,12 @@ void KivFoodGameObjectBase::EndMove(const MoveData& moveData) {
     if (id == _moveId) OnMoveEnd.Raise();
 }
 
+void KivFoodGameObjectBase::StopMove() {
+    ++_moveId;
+    _isMoving = false;
+    _bezier.reset();
+}
+
 void KivFoodGameObjectBase::Move(const Platform::Transform& t, MoveData moveData) {
     Move(t.Position().XY(), std::move(moveData));
 }

@@ -85,6 +85,9 @@ class KivFoodGameObjectBase : public Platform::Component, public IGameObject {
     bool IsShaking() const { return _shaker.has_value(); }
 
 protected:
+    // Drops the running move: its remaining steps and end callbacks never come.
+    void StopMove();
+
     KivFoodGameController* _gc = nullptr;
     Zorvel::Audio::ZSfxManager* _sfx = nullptr;
     Zorvel::TwoDee::ZParticlePool* _particlePool = nullptr;

@@ -9,8 +9,10 @@ namespace Kiv::Pizza {
 
 class KPMenuController;
 class KPMenuObjectAnimShow;
+class KPMenuObjectTap;
 
-// The menu's main screen: the play button and every fly-in picture under it.
+// The menu's main screen: the play button, every fly-in picture under it and the pictures that answer
+// a poke.
 class KPMenuScreenMain : public Platform::Component {
     PLATFORM_COMPONENT(KPMenuScreenMain, Platform::Component)
 
@@ -30,6 +32,7 @@ class KPMenuScreenMain : public Platform::Component {
 private:
     KPMenuController* _controller = nullptr;
     std::vector<KPMenuObjectAnimShow*> _anims;
+    std::vector<KPMenuObjectTap*> _taps;
 };
 
 }  // namespace Kiv::Pizza

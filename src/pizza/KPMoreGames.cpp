@@ -1,5 +1,7 @@
 #include "pizza/KPMoreGames.h"
 
+#include "audio/ZAudioSystem.h"
+#include "audio/ZSfxManager.h"
 #include "engine/ISceneStarter.h"
 #include "engine/TransformExt.h"
 #include "engine/ZEngine.h"
@@ -48,6 +50,8 @@ KPMoreGames& KPMoreGames::Init(Zorvel::Core::ISceneStarter& sceneStarter) {
         ReleaseLocale();
         _locale = engine->GetSystem<Zorvel::ZLocaleSystem>();
         if (_locale) _locale->SelectedLang().Subscribe({this, &KPMoreGames::OnChangeLang});
+        if (auto* audio = engine->GetSystem<Zorvel::Audio::ZAudioSystem>(false))
+            _sfx = audio->GetManager<Zorvel::Audio::ZSfxManager>();
     }
     _rt = dynamic_cast<Platform::RectTransform*>(&GetTransform());
     SetPos(hidePos);
@@ -77,6 +81,7 @@ void KPMoreGames::Show(bool flag, std::function<void()> onDone) {
 void KPMoreGames::OnPointerClick(const Platform::PointerEventData&) {
     const AppModel* model = CurModel();
     if (!model) return;
+    if (_sfx) _sfx->PlaySound(sfxTap);
     if (_analytics) _analytics->SendTapEvent("more_games_" + model->id);
     Platform::Runtime* world = WorldOrCurrent();
     if (world) Platform::UrlOpener::Of(*world).Open(model->Url());
@@ -86,8 +91,14 @@ void KPMoreGames::OnPointerClick(const Platform::PointerEventData&) {
 void KPMoreGames::Update(float dt) {
     if (_bezier) _bezier->Update(dt);
     _wiggle.Update(dt);
-    if (_delayer) _delayer->UpdateTimer(dt);
+    // The app on show waits while the grown-up check for a tapped app is up.
+    if (_delayer && !IsGateUp()) _delayer->UpdateTimer(dt);
     if (_twFade) _twFade->Run(dt);
+}
+
+bool KPMoreGames::IsGateUp() {
+    Platform::Runtime* world = WorldOrCurrent();
+    return world && Platform::UrlOpener::Of(*world).IsChecking();
 }
 
 void KPMoreGames::Render() {

@@ -20,7 +20,10 @@
 
 namespace Zorvel {
 class ZLocaleSystem;
+namespace Audio {
+class ZSfxManager;
 }
+}  // namespace Zorvel
 namespace Zorvel::Core {
 class ISceneStarter;
 }
@@ -71,6 +74,8 @@ class KPMoreGames : public Platform::Component, public Platform::IPointerClickHa
     float durationMove = 1;
     float durationFade = 0.5f;
     float delayShowNext = 3;
+    // Played on every tap, like every other button.
+    std::string sfxTap = "tap";
 
     static void Fields(Platform::FieldList<KPMoreGames>& f) {
         f.Add("models", &KPMoreGames::models);
@@ -83,6 +88,7 @@ class KPMoreGames : public Platform::Component, public Platform::IPointerClickHa
         f.Add("durationMove", &KPMoreGames::durationMove);
         f.Add("durationFade", &KPMoreGames::durationFade);
         f.Add("delayShowNext", &KPMoreGames::delayShowNext);
+        f.Add("sfxTap", &KPMoreGames::sfxTap);
     }
 
     ~KPMoreGames() override;
@@ -109,6 +115,7 @@ private:
     void Shake();
     void SetAlpha(float alpha);
     void SetPos(Platform::Vec2 pos);
+    bool IsGateUp();
     void OnChangeLang(std::string lang);
     void ReleaseLocale();
 
@@ -117,6 +124,7 @@ private:
     Zorvel::Tween::ZWiggle _wiggle;
     KivAnalyticsSystem* _analytics = nullptr;
     Zorvel::ZLocaleSystem* _locale = nullptr;
+    Zorvel::Audio::ZSfxManager* _sfx = nullptr;
     int _curModelIdx = 0;
     std::optional<Zorvel::Chrono::ObservableTimer> _delayer;
     std::optional<Zorvel::Tween::InterpolationFloat> _twFade;

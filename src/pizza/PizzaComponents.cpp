@@ -2,9 +2,25 @@
 
 #include "food/FoodComponents.h"
 #include "pizza/KPCameraFitter.h"
+#include "pizza/KPGameBowlFlavor.h"
+#include "pizza/KPGameBowlStirable.h"
+#include "pizza/KPGameController.h"
+#include "pizza/KPGameMixBowl.h"
+#include "pizza/KPGameMixBowlIngred.h"
+#include "pizza/KPGameMixIngred.h"
+#include "pizza/KPGamePageMixing.h"
+#include "pizza/KPGamePageShaping.h"
+#include "pizza/KPGamePizza.h"
+#include "pizza/KPGamePizzaDough.h"
+#include "pizza/KPGameScrollDoughMixerItem.h"
+#include "pizza/KPGameScrollSnap.h"
+#include "pizza/KPGameShape.h"
+#include "pizza/KPGameShapingSelect.h"
+#include "pizza/KPGameShapingSelectItem.h"
 #include "pizza/KPMenuBtnPlay.h"
 #include "pizza/KPMenuController.h"
 #include "pizza/KPMenuObjectAnimShow.h"
+#include "pizza/KPMenuObjectTap.h"
 #include "pizza/KPMenuScreenMain.h"
 #include "pizza/KPMenuSpriteLabel.h"
 #include "pizza/KPMoreGames.h"
@@ -20,8 +36,24 @@ void RegisterPizzaComponents(Platform::ComponentRegistry& registry) {
     registry.Add<KPMenuScreenMain>();
     registry.Add<KPMenuBtnPlay>();
     registry.Add<KPMenuObjectAnimShow>();
+    registry.Add<KPMenuObjectTap>();
     registry.Add<KPMenuSpriteLabel>();
     registry.Add<KPMoreGames>();
+    registry.Add<KPGameController>();
+    registry.Add<KPGameScrollSnap>();
+    registry.Add<KPGameScrollDoughMixerItem>();
+    registry.Add<KPGamePageMixing>();
+    registry.Add<KPGameMixIngred>();
+    registry.Add<KPGameMixBowl>();
+    registry.Add<KPGameMixBowlIngred>();
+    registry.Add<KPGameBowlFlavor>();
+    registry.Add<KPGameBowlStirable>();
+    registry.Add<KPGamePageShaping>();
+    registry.Add<KPGameShapingSelect>();
+    registry.Add<KPGameShapingSelectItem>();
+    registry.Add<KPGameShape>();
+    registry.Add<KPGamePizzaDough>();
+    registry.Add<KPGamePizza>();
     registry.Add<KPCameraFitter>();
 }
 

@@ -11,8 +11,10 @@ namespace Kiv {
 void KivFitReport::Skip(const Platform::Component& fit, std::string_view why) {
     if (_said) return;
     _said = true;
-    Platform::Log::Error("\"" + fit.Object().Path() + "\" (" + std::string(fit.TypeName()) +
-                         ") is left unfitted: " + std::string(why));
+    std::string message = "\"";
+    message.append(fit.Object().Path()).append("\" (").append(fit.TypeName());
+    message.append(") is left unfitted: ").append(why);
+    Platform::Log::Error(message);
 }
 
 }  // namespace Kiv

@@ -1,5 +1,8 @@
 #include "services/KivHudRateUs.h"
 
+#include "audio/ZAudioSystem.h"
+#include "audio/ZSfxManager.h"
+#include "engine/ZEngine.h"
 #include "platform/app/UrlOpener.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
@@ -17,10 +20,17 @@ void KivHudRateUs::InitTappable(Platform::Camera* c) {
 }
 
 void KivHudRateUs::Open() {
+    PlayTapSound();
     const std::string address = KivConstants::RateUsUrl().Get();
     OnOpen.Raise(address);
     Platform::Runtime* world = WorldOrCurrent();
     if (world) Platform::UrlOpener::Of(*world).Open(address);
+}
+
+void KivHudRateUs::PlayTapSound() {
+    auto* engine = Zorvel::Core::ZEngine::Instance();
+    auto* audio = engine ? engine->GetSystem<Zorvel::Audio::ZAudioSystem>(false) : nullptr;
+    if (auto* sfx = audio ? audio->GetManager<Zorvel::Audio::ZSfxManager>() : nullptr) sfx->PlaySound(sfxTap);
 }
 
 void KivHudRateUs::Shake() {

@@ -17,9 +17,12 @@ class KivHudRateUs : public Zorvel::UI::ZTappableUI {
     CallbackList<std::string> OnOpen;
     // Degrees either way.
     float shakeRotation = 5;
+    // Played on every tap, like every other button.
+    std::string sfxTap = "tap";
 
     static void Fields(Platform::FieldList<KivHudRateUs>& f) {
         f.Add("shakeRotation", &KivHudRateUs::shakeRotation);
+        f.Add("sfxTap", &KivHudRateUs::sfxTap);
     }
 
     void InitTappable(Platform::Camera* c) override;
@@ -31,6 +34,7 @@ class KivHudRateUs : public Zorvel::UI::ZTappableUI {
 
 private:
     void Open();
+    void PlayTapSound();
 
     Zorvel::Tween::ZWiggle _wiggle;
 };

@@ -15,6 +15,7 @@ std::string KivSettingsFile::ToText(const SaveModel& model) {
 }
 
 std::optional<SaveModel> KivSettingsFile::Load() {
+    _storage.RemoveLeftoverTemporary(FileName);
     if (!_storage.Exists(FileName)) {
         auto path = _storage.PathOf(FileName);
         std::error_code ec;
@@ -22,7 +23,7 @@ std::optional<SaveModel> KivSettingsFile::Load() {
         if (path && std::filesystem::exists(*path, ec)) {
             SetAsideBadFile("it is not a file");
             SaveModel defaults;
-            Save(defaults);
+            if (!_badFileInTheWay) Save(defaults);
             return defaults;
         }
         return std::nullopt;
@@ -40,26 +41,39 @@ std::optional<SaveModel> KivSettingsFile::Load() {
     } else {
         return model;
     }
-    Save(model);
+    if (!_badFileInTheWay) Save(model);
     return model;
 }
 
+std::string KivSettingsFile::BlockedText() const {
+    return "the bad file " + Path() + " could not be kept aside";
+}
+
 void KivSettingsFile::SetAsideBadFile(const std::string& why) {
-    std::string kept = _storage.Rename(FileName, BadFileName) ? "kept as " + std::string(BadFileName)
-                                                              : "could not be kept aside";
+    std::string kept;
+    if (std::optional<std::string> keptAs = _storage.MoveAside(FileName, BadFileName)) {
+        kept = "kept as " + *keptAs;
+    } else {
+        // Saves now fail for this reason, which this message already gives.
+        _badFileInTheWay = true;
+        _reportedFailure = BlockedText();
+        kept = "it could not be kept aside, so it is left as it is and no choice is saved over it";
+    }
     Platform::Log::Error("settings: " + Path() + " is not usable (" + why + "); " + kept +
                          ", the choices that could be read are used");
 }
 
 bool KivSettingsFile::Save(const SaveModel& model) {
     std::string error;
-    if (_storage.Write(FileName, ToText(model), &error)) {
-        _failureReported = false;
+    if (_badFileInTheWay) {
+        error = BlockedText();
+    } else if (_storage.Write(FileName, ToText(model), &error)) {
+        _reportedFailure.clear();
         return true;
     }
-    if (!_failureReported)
+    if (error != _reportedFailure)
         Platform::Log::Error("settings: cannot save the choices (" + error + "); will try again");
-    _failureReported = true;
+    _reportedFailure = error;
     return false;
 }
 

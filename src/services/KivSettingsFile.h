@@ -13,11 +13,14 @@ namespace Kiv {
 // {"sfxOn":true,"bgmOn":true,"lang":"en"}. It never loses the player's choices:
 // - a file that cannot be read, is not JSON, lacks members or has members of the wrong type is treated
 //   as missing: the members that could be read are kept, the rest take their defaults, the bad file is
-//   kept beside it as "settings.json.bad" for a person to look at, and a good file is written at once;
+//   kept beside it as "settings.json.bad" (or "settings.json.bad.2" and so on, so that no bad file
+//   replaces another) for a person to look at, and a good file is written at once; a bad file that
+//   cannot be kept is left where it is and nothing is saved over it in this run;
 // - every write goes to a temporary file that then replaces the old one, so a crash during a save
-//   leaves the old file whole;
-// - a write that fails is reported in the log once (again only after a write has succeeded), and the
-//   choices stay in memory for the next save to try again.
+//   leaves the old file whole; a temporary file such a crash left behind is removed when the file is
+//   loaded;
+// - a write that fails is reported in the log, once for each cause (and again after a write has
+//   succeeded), and the choices stay in memory for the next save to try again.
 class KivSettingsFile {
 public:
     static constexpr std::string_view FileName = "settings.json";
@@ -36,9 +39,13 @@ public:
 
 private:
     void SetAsideBadFile(const std::string& why);
+    std::string BlockedText() const;
 
     Platform::Storage _storage;
-    bool _failureReported = false;
+    // Why the last save failed, as reported; empty once a save has succeeded.
+    std::string _reportedFailure;
+    // A bad file could not be kept aside, so nothing may be written over it.
+    bool _badFileInTheWay = false;
 };
 
 }  // namespace Kiv

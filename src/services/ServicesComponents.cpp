@@ -10,6 +10,8 @@
 #include "services/KivHudRateUs.h"
 #include "services/KivIntroController.h"
 #include "services/KivLogger.h"
+#include "services/KivParentalGate.h"
+#include "services/KivParentalGateKey.h"
 #include "services/KivReviewSystem.h"
 #include "services/KivSRAnchorToCamera.h"
 #include "services/KivSRFitToCamera.h"
@@ -47,6 +49,8 @@ void RegisterServicesComponents(Platform::ComponentRegistry& registry) {
     registry.Add<Zorvel::UI::ZScaleFitCanvas>();
     registry.Add<KivCharacter>();
     registry.Add<KivLogger>();
+    registry.Add<KivParentalGate>();
+    registry.Add<KivParentalGateKey>();
 }
 
 }  // namespace Kiv

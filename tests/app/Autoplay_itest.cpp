@@ -54,6 +54,18 @@ TEST(Autoplay, TheMenuScriptPassesHeadlessAndLeavesTheChoicesInTheSettingsFile) 
     EXPECT_EQ(*saved, R"({"sfxOn":true,"bgmOn":false,"lang":"de"})");
 }
 
+// The first two pages of a game, from the menu, as a child plays them.
+TEST(Autoplay, TheGameScriptPlaysTheDoughAndShapingPagesHeadless) {
+    TestSupport::TempFolder data;
+    Platform::Log::ClearMessages();
+    Outcome run = Play("game", data);
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    EXPECT_TRUE(Has(run.out, "rub the dough to and fro until the pizza has its shape")) << run.out;
+    EXPECT_TRUE(Has(run.out, "every step happened")) << run.out;
+    EXPECT_EQ(Platform::Log::Messages(), std::vector<std::string>{})
+        << "the game is configured without a fault";
+}
+
 // The widgets scene played as a finger would: screens, the hold button, toppings, the carousel, the
 // question pop-up and the alert.
 TEST(Autoplay, TheWidgetsScriptPassesHeadless) {
@@ -104,7 +116,8 @@ TEST(Autoplay, AnUnknownScriptIsRefusedWithTheKnownOnes) {
     TestSupport::TempFolder data;
     Outcome run = Play("everything", data);
     EXPECT_EQ(run.code, 2);
-    EXPECT_TRUE(Has(run.err, "no autoplay script \"everything\" (known: kitchen menu widgets)")) << run.err;
+    EXPECT_TRUE(Has(run.err, "no autoplay script \"everything\" (known: game kitchen menu widgets)"))
+        << run.err;
 }
 
 TEST(Autoplay, ShotsNeedAScriptAndDrawing) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -74,7 +75,7 @@ TEST(GameLaunch, ASceneOpenedDirectlyHasTheEngineAsWhenReachedThroughTheIntro) {
     EXPECT_FALSE(direct.moreGamesText.empty());
     EXPECT_EQ(direct.moreGamesText.rfind("more_games_", 0), std::string::npos) << direct.moreGamesText;
     EXPECT_TRUE(direct.settingsButton);
-    EXPECT_EQ(direct.systems, 9u);
+    EXPECT_EQ(direct.systems, 10u);
     EXPECT_TRUE(direct.settingsFile);
 
     EXPECT_EQ(direct.title, throughIntro.title);
@@ -82,6 +83,35 @@ TEST(GameLaunch, ASceneOpenedDirectlyHasTheEngineAsWhenReachedThroughTheIntro) {
     EXPECT_EQ(direct.settingsButton, throughIntro.settingsButton);
     EXPECT_EQ(direct.systems, throughIntro.systems);
     EXPECT_EQ(direct.settingsFile, throughIntro.settingsFile);
+}
+
+// What the systems report while the game starts reaches standard error: the first scene's load is not
+// run with the log silenced any more.
+TEST(GameLaunch, WhatTheSystemsReportAtLaunchReachesTheLog) {
+    TestSupport::TempFolder data;
+    std::ofstream(data.Path() / "settings.json") << R"({"sfxOn":tr)";
+    std::ofstream(data.Path() / "blocked") << "a file where the data folder should be";
+    const struct {
+        std::string dataDir;
+        const char* reported;
+    } cases[] = {{data.Path().string(), "settings.json is not usable"},
+                 {(data.Path() / "blocked").string(), "settings: cannot save the choices (cannot create"}};
+    PizzaApp::RegisterAllComponents(Platform::ComponentRegistry::Global());
+    for (const auto& c : cases) {
+        AppOptions options;
+        options.mode = DisplayMode::Headless;
+        options.scene = "Menu";
+        options.dataDir = c.dataDir;
+        PizzaApp::GameLaunch game;
+        std::ostringstream err;
+        Platform::Log::SetQuiet(false);
+        testing::internal::CaptureStderr();
+        int code = game.Open(options, err);
+        std::string printed = testing::internal::GetCapturedStderr();
+        Platform::Log::SetQuiet(true);
+        EXPECT_EQ(code, 0) << err.str();
+        EXPECT_NE(printed.find(c.reported), std::string::npos) << printed;
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "food/support/FoodWorld.h"
 #include "platform/app/UrlOpener.h"
 #include "platform/scene/RectTransform.h"
+#include "services/support/GateFinger.h"
 
 namespace {
 
@@ -170,7 +171,7 @@ TEST_F(ButtonTest, AnEndlessShakeKeepsRockingWhileTheButtonSlidesOutAndStaysHidd
     EXPECT_GE(shakes, 2) << "one shake a second, hidden or not";
 }
 
-TEST_F(ButtonTest, RateUsPlaysTheTapSendsRateUsAndOpensTheStorePage) {
+TEST_F(ButtonTest, RateUsPlaysTheTapSendsRateUsAndOpensTheStorePageThroughTheGrownUpCheck) {
     auto* rate = food.Object("/Root/Canvas/RateUs")->GetComponent<Kiv::Food::KivFoodBtnRateUs>();
     food.Tap(rate->Object());
     EXPECT_EQ(food.Playing("tap"), 1);
@@ -178,6 +179,9 @@ TEST_F(ButtonTest, RateUsPlaysTheTapSendsRateUsAndOpensTheStorePage) {
     ASSERT_EQ(events.size(), 1u);
     EXPECT_NE(events[0].find("rate_us"), std::string::npos) << events[0];
     const auto& opened = Platform::UrlOpener::Of(*food.world).Opened();
+    EXPECT_TRUE(opened.empty()) << "not before the check";
+    food.Frames(20);
+    ServicesTest::GateFinger::Pass(food);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_NE(opened[0].find("com.kiv.pizza"), std::string::npos) << opened[0];
 }

@@ -10,6 +10,7 @@
 #include "pizza/KPMenuBtnPlay.h"
 #include "pizza/KPMenuController.h"
 #include "pizza/KPMenuObjectAnimShow.h"
+#include "pizza/KPMenuObjectTap.h"
 #include "pizza/KPMenuScreenMain.h"
 #include "pizza/KPMenuSpriteLabel.h"
 #include "pizza/KPMoreGames.h"
@@ -17,6 +18,7 @@
 #include "platform/app/UrlOpener.h"
 #include "platform/ui/Text.h"
 #include "services/KivSceneLoader.h"
+#include "services/support/GateFinger.h"
 #include "tween/ZBezierCurve.h"
 
 namespace {
@@ -157,8 +159,98 @@ TEST_F(FlyIns, TappingPlayEvenBeforeItLandsPlaysTapOnceAndLoadsTheGameThroughThe
     EXPECT_TRUE(app.FramesUntil([&] { return app.world->ActiveSceneName() == "Game"; }, 2));
 }
 
+// Five quick taps: the first plays the tap and starts the load; the loader's cover takes the others.
+TEST_F(FlyIns, FiveQuickTapsOnPlayGiveOneTapSoundAndOneLoad) {
+    app.Frames(60);
+    int loads = 0;
+    app.world->OnSceneLoaded.Add([&](const Platform::Scene&) { ++loads; });
+    const Vec2 at = app.ScreenPointOf(play->Object());
+    // The tap clip is shorter than the five taps: count the sounds as they start, frame by frame.
+    int taps = 0, before = 0;
+    auto count = [&] {
+        taps += std::max(0, app.Playing("tap") - before);
+        before = app.Playing("tap");
+    };
+    for (int tap = 0; tap < 5; ++tap) {
+        app.Press(at);
+        count();
+        app.Release(at);
+        count();
+    }
+    EXPECT_EQ(taps, 1);
+    ASSERT_TRUE(app.FramesUntil([&] { return app.world->ActiveSceneName() == "Game"; }, 2));
+    app.Frames(120);
+    EXPECT_EQ(loads, 1);
+}
+
+// Once landed, the basil answers a poke with a quick wiggle and a sound; while it flies it takes no
+// notice.
+TEST_F(FlyIns, APictureAnswersAPokeOnceLandedWithAWiggleAboutItsTiltAndASound) {
+    auto* basil = app.world->FindObject("/Screen/Corner")->GetComponent<Kiv::Pizza::KPMenuObjectTap>();
+    ASSERT_NE(basil, nullptr);
+    const auto tilt = [&] { return basil->GetTransform().LocalRotation(); };
+    app.Frames(20);
+    ASSERT_TRUE(anims[2]->IsFlying());
+    app.Press(app.ScreenPointOf(basil->Object()));
+    app.Release(app.ScreenPointOf(basil->Object()));
+    EXPECT_FALSE(basil->IsWiggling());
+    EXPECT_EQ(app.Playing("pop"), 0);
+
+    app.Frames(60);
+    ASSERT_FALSE(anims[2]->IsFlying());
+    const Vec2 at = app.ScreenPointOf(basil->Object());
+    app.Press(at);
+    EXPECT_EQ(app.Playing("pop"), 1);
+    float lowest = tilt(), highest = tilt();
+    for (int i = 0; i < 30; ++i) {
+        app.Frames(1);
+        lowest = std::min(lowest, tilt());
+        highest = std::max(highest, tilt());
+    }
+    app.Release(at);
+    EXPECT_NEAR(lowest, -8, 0.5f);
+    EXPECT_NEAR(highest, 8, 0.5f);
+    EXPECT_FALSE(basil->IsWiggling());
+    EXPECT_FLOAT_EQ(tilt(), 0) << "straight again";
+    EXPECT_EQ(app.Playing("tap"), 0);
+    EXPECT_FALSE(Loader()->Object().IsActiveInHierarchy()) << "a poke does not leave the menu";
+}
+
+// Where a picture and the play button overlap, the press is the play button's; beyond the button the
+// picture answers.
+TEST_F(FlyIns, APressWherePictureAndPlayButtonOverlapIsThePlayButtons) {
+    app.Frames(60);
+    auto* beside = app.world->FindObject("/Screen/Beside")->GetComponent<Kiv::Pizza::KPMenuObjectTap>();
+    ASSERT_TRUE(beside->IsAnswering()) << "no fly-in: it answers at once";
+    const Vec2 button = app.ScreenPointOf(play->Object());
+    const Vec2 picture = app.ScreenPointOf(beside->Object());
+    const Vec2 farSide = picture + (picture - button) * 0.3f;
+    app.Press(farSide);
+    app.Release(farSide);
+    EXPECT_TRUE(beside->IsWiggling());
+    EXPECT_EQ(app.Playing("squish"), 1);
+    // It swings about its own tilt of 10 degrees, and comes back to it.
+    float lowest = 10, highest = 10;
+    for (int i = 0; i < 30; ++i) {
+        app.Frames(1);
+        lowest = std::min(lowest, beside->GetTransform().LocalRotation());
+        highest = std::max(highest, beside->GetTransform().LocalRotation());
+    }
+    EXPECT_NEAR(lowest, 2, 0.5f);
+    EXPECT_NEAR(highest, 18, 0.5f);
+    EXPECT_FLOAT_EQ(beside->GetTransform().LocalRotation(), 10);
+
+    const Vec2 overlap = button + (picture - button) * 0.5f;
+    app.Press(overlap);
+    EXPECT_FLOAT_EQ(play->GetTransform().LocalScale().x, 0.95f);
+    EXPECT_FALSE(beside->IsWiggling());
+    app.Release(overlap);
+    EXPECT_EQ(app.Playing("tap"), 1);
+    EXPECT_TRUE(Loader()->Object().IsActiveInHierarchy());
+}
+
 // The real menu scene: the controller shows the more-games panel, and the rate-us button reports its
-// taps to analytics.
+// taps to analytics on the tap, and opens the store once the grown-up check is passed.
 TEST(Menu, ShowsTheMoreGamesPanelAndSendsRateUsWhenTheRateUsButtonOpensTheStore) {
     MenuTest::MenuWorld app;
     ASSERT_TRUE(app.Load("Menu")) << app.world->LastLoadError();
@@ -176,7 +268,13 @@ TEST(Menu, ShowsTheMoreGamesPanelAndSendsRateUsWhenTheRateUsButtonOpensTheStore)
     ASSERT_NE(controller->btnRateUs, nullptr);
     app.Tap(controller->btnRateUs->Object());
     EXPECT_EQ(app.AnalyticsEvents(), std::vector<std::string>{"Menu_tap_rate_us"});
-    EXPECT_EQ(Platform::UrlOpener::Of(*app.world).Opened().size(), 1u);
+    EXPECT_EQ(app.Playing("tap"), 1);
+    const auto& opened = Platform::UrlOpener::Of(*app.world).Opened();
+    EXPECT_TRUE(opened.empty());
+    app.Frames(20);
+    ServicesTest::GateFinger::Pass(app);
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(app.AnalyticsEvents().size(), 1u) << "the event belongs to the tap";
 }
 
 // The title is a text in the game's font riding on its flying banner: at the banner's screen point (plus

@@ -11,6 +11,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "services/support/GateFinger.h"
 #include "ui/ZLocaleSystem.h"
 
 namespace {
@@ -34,6 +35,11 @@ struct MoreGames : ::testing::Test {
     std::string Current() const { return panel->CurModel() ? panel->CurModel()->id : "none"; }
     float IconAlpha() const { return panel->imgIcon->color.a; }
     const Strings& Opened() { return Platform::UrlOpener::Of(*app.world).Opened(); }
+    // The grown-up check comes up after a tap on the panel; a grown-up passes it.
+    void PassGate() {
+        app.Frames(10);
+        ServicesTest::GateFinger::Pass(app);
+    }
 
     MenuTest::MenuWorld app;
     KPMoreGames* panel = nullptr;
@@ -41,6 +47,8 @@ struct MoreGames : ::testing::Test {
 };
 
 TEST_F(MoreGames, ATapSendsOneEventOpensTheAppsStorePageAndMovesOnAtOnce) {
+    // The panel's own timing, without the grown-up check (which holds the cycle while it is up).
+    Platform::UrlOpener::Of(*app.world).SetGateOn(false);
     Show();
     ASSERT_EQ(Current(), "cupcake");
     EXPECT_EQ(panel->imgIcon->sprite->Name(), "cupcake");
@@ -48,6 +56,7 @@ TEST_F(MoreGames, ATapSendsOneEventOpensTheAppsStorePageAndMovesOnAtOnce) {
         << "a text key is shown in the language";
     app.Tap(panel->Object());
     EXPECT_EQ(app.AnalyticsEvents(), Strings{"MoreGames_tap_more_games_cupcake"});
+    EXPECT_EQ(app.Playing("tap"), 1);
     EXPECT_EQ(Opened(), Strings{"https://play.example/cupcake"}) << "the game's build is for Google Play";
     EXPECT_EQ(Current(), "icecream");
     EXPECT_EQ(panel->txtDesc->text, "A plain description")
@@ -66,12 +75,26 @@ TEST_F(MoreGames, WithOneAppATapOpensItAndPresentsItAgainFadingIn) {
     Show();
     EXPECT_FLOAT_EQ(IconAlpha(), 1);
     app.Tap(panel->Object());
-    EXPECT_EQ(Opened(), Strings{"https://play.example/cupcake"});
     EXPECT_EQ(Current(), "cupcake");
     EXPECT_LT(IconAlpha(), 0.2f) << "the fade starts again";
+    PassGate();
+    EXPECT_EQ(Opened(), Strings{"https://play.example/cupcake"});
     app.Frames(31);
     EXPECT_FLOAT_EQ(IconAlpha(), 1);
     EXPECT_FLOAT_EQ(panel->txtDesc->color.a, 1);
+}
+
+TEST_F(MoreGames, WhileTheGrownUpCheckIsUpThePanelWaitsAndPassingOpensTheAppThatWasTapped) {
+    Show();
+    app.Tap(panel->Object());
+    ASSERT_EQ(Current(), "icecream");
+    app.Frames(600);
+    EXPECT_EQ(Current(), "icecream") << "no app cycle under the check";
+    EXPECT_TRUE(Opened().empty());
+    PassGate();
+    EXPECT_EQ(Opened(), Strings{"https://play.example/cupcake"});
+    app.Frames(200);
+    EXPECT_EQ(Current(), "sandwich") << "the cycle goes on once the check is gone";
 }
 
 TEST_F(MoreGames, HiddenAfterInitWithTheCyclePausedUntilShownThenSlidesInAndWiggles) {

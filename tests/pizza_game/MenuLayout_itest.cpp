@@ -40,8 +40,12 @@ bool Inside(const Rect& inner, const Rect& outer) {
 }
 
 std::string Text(const Rect& r) {
-    return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ") to (" + std::to_string(r.x + r.width) +
-           ", " + std::to_string(r.y + r.height) + ")";
+    std::string text = "(";
+    text.append(std::to_string(r.x)).append(", ").append(std::to_string(r.y)).append(") to (");
+    return text.append(std::to_string(r.x + r.width))
+        .append(", ")
+        .append(std::to_string(r.y + r.height))
+        .append(")");
 }
 
 Rect BoxOf(const Platform::SpriteRenderer& sr) {

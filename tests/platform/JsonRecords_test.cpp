@@ -50,4 +50,22 @@ TEST(JsonRecords, LenientReadKeepsWhatCouldBeRead) {
     }
 }
 
+// Records are as flat as their types; a file nested far deeper is refused before it is read.
+TEST(JsonRecords, RefuseTextsNestedTooDeep) {
+    std::string deep = R"({"lang":)" + std::string(50000, '[') + std::string(50000, ']') + "}";
+    Prefs prefs;
+    EXPECT_FALSE(Platform::ReadRecordLenient(prefs, deep).parsed);
+    EXPECT_EQ(prefs.lang, "en");
+    std::string error;
+    EXPECT_FALSE(Platform::FromJsonText<Prefs>(deep, &error));
+    EXPECT_EQ(error, "nested deeper than 200 levels");
+}
+
+// A text that is not UTF-8 is written with replacement characters rather than refused.
+TEST(JsonRecords, WritesTextsThatAreNotUtf8) {
+    Prefs prefs;
+    prefs.lang = "d\xff";
+    EXPECT_EQ(Platform::ToJsonText(prefs), "{\"sfxOn\":true,\"bgmOn\":true,\"lang\":\"d\xEF\xBF\xBD\"}");
+}
+
 }  // namespace

@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "platform/core/Log.h"
 #include "platform/particles/ParticleEffect.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleBatch.h"
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextureAtlas.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/support/OffscreenWorld.h"
@@ -277,6 +279,66 @@ TEST_F(RendererTest, TextIsDrawnInItsRectangleWithTheGameFont) {
             if (frame.GetPixel(x, y).r < 0.5f) ++(x < 100 ? darkLeft : darkRight);
     EXPECT_GT(darkLeft, 150) << "the glyphs are drawn";
     EXPECT_EQ(darkRight, 0) << "and stay in the text's rectangle";
+}
+
+// A 300 KB title once took 1.5 GB and a bigger one aborted: a text's picture stays within the largest
+// texture, what lies beyond is cut, and that is said once.
+TEST_F(RendererTest, TextsBeyondTheLargestPictureAreCutAndReportedOnce) {
+    world->Assets().AddRoot(std::filesystem::path(PIZZA_SOURCE_DIR) / "assets");
+    camera->backgroundColor = White;
+    Canvas& canvas = MakeCanvas();
+    std::string tall;
+    for (int i = 0; i < 30000; ++i) tall += "pizza ";
+    const struct {
+        const char* name;
+        std::string text;
+        Vec2 anchorMin, anchorMax;
+    } labels[] = {{"wide", std::string(100000, 'm'), {0, 0}, {0.5f, 1}}, {"tall", tall, {0.5f, 0}, {1, 1}}};
+    for (const auto& l : labels) {
+        SceneObject& label = world->CreateObject(l.name, &canvas.Object());
+        auto& rt = label.UseTransform<RectTransform>();
+        rt.SetAnchors(l.anchorMin, l.anchorMax);
+        rt.sizeDelta = {0, 0};
+        auto& text = label.AddComponent<Text>();
+        text.text = l.text;
+        text.fontSize = 30;
+        text.color = Black;
+        text.alignment = TextAnchor::UpperLeft;
+    }
+    Log::ClearMessages();
+    world.Frame();
+    const Texture& frame = world.Frame();
+    int darkLeft = 0, darkRight = 0;
+    for (int y = 0; y < frame.Height(); ++y)
+        for (int x = 0; x < frame.Width(); ++x)
+            if (frame.GetPixel(x, y).r < 0.5f) ++(x < 100 ? darkLeft : darkRight);
+    EXPECT_GT(darkLeft, 150) << "the start of the wide text is drawn";
+    EXPECT_GT(darkRight, 150) << "the top of the tall text is drawn";
+    int reports = 0;
+    for (const auto& m : Log::Messages())
+        if (m.find("a text is larger than the largest picture this device draws") != std::string::npos)
+            ++reports;
+    EXPECT_EQ(reports, 1);
+}
+
+// Any picture beyond the largest texture is drawn smaller rather than not at all, and that is said once.
+TEST_F(RendererTest, PicturesBeyondTheLargestTextureAreDrawnSmaller) {
+    int side = TextureAtlas::MaxSide();
+    auto texture = std::make_shared<Texture>(side * 2, 4);
+    texture->Fill(Red);
+    auto& sr = world->CreateObject("huge").AddComponent<SpriteRenderer>();
+    sr.sprite = Sprite::FromTexture(texture, {0.5f, 0.5f}, static_cast<float>(side) / 10);  // 20 x 0.04 units
+    sr.GetTransform().SetLocalScale({1, 250, 1});                                           // 20 x 10 units
+    Log::ClearMessages();
+    world.Frame();
+    EXPECT_TRUE(Near(world.Pixel(20, 50), Red));
+    EXPECT_TRUE(Near(world.Pixel(180, 50), Red));
+    int reports = 0;
+    for (const auto& m : Log::Messages())
+        if (m.find("a run-time sprite is larger than the largest picture this device draws") !=
+            std::string::npos)
+            ++reports;
+    EXPECT_EQ(reports, 1);
 }
 
 TEST_F(RendererTest, ParticlesOfASourceAreDrawnAtTheirPlaceSizeAndColour) {

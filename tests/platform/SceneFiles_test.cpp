@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "platform/core/Log.h"
 #include "platform/scene/SceneReader.h"
 #include "platform/support/Probe.h"
@@ -111,6 +115,28 @@ TEST_F(SceneFiles, RefusesBadFilesWithOneClearMessage) {
          {"field \"Probe.partner\"", "has no Probe"}},
         {"missing prefab", R"({"objects":[{"name":"A","prefab":"Ghost"}]})", {"no prefab \"Ghost\""}},
         {"unknown object member", R"({"objects":[{"name":"A","colour":"red"}]})", {"field \"colour\""}},
+        // Found by fuzzing: each of these used to abort the program, write past a value or wrap silently.
+        {"number beyond a double",
+         R"({"objects":[],"x":1e309})",
+         {"scenes/Bad.json", "not valid JSON", "number overflow"}},
+        {"NUL member of a vector",
+         R"({"objects":[{"name":"A","components":[{"type":"Probe","offset":{"\u0000":1}}]}]})",
+         {"object \"/A\"", "field \"Probe.offset\"", "unexpected member \"\\u0000\""}},
+        {"empty member of a colour",
+         R"({"objects":[{"name":"A","components":[{"type":"Probe","tint":{"":1}}]}]})",
+         {"field \"Probe.tint\"", "unexpected member \"\""}},
+        {"whole number beyond any integer",
+         R"({"objects":[{"name":"A","components":[{"type":"Probe","count":1e300}]}]})",
+         {"field \"Probe.count\"", "from -2147483648 to 2147483647", "1e+300"}},
+        {"whole number beyond an int",
+         R"({"objects":[{"name":"A","components":[{"type":"Probe","count":4294967297}]}]})",
+         {"field \"Probe.count\"", "from -2147483648 to 2147483647", "4294967297"}},
+        {"number beyond a float",
+         R"({"objects":[{"name":"A","components":[{"type":"Probe","number":1e39}]}]})",
+         {"field \"Probe.number\"", "out of range"}},
+        {"vector member beyond a float",
+         R"({"objects":[{"name":"A","components":[{"type":"Probe","offset":[1e39,0]}]}]})",
+         {"field \"Probe.offset\"", "out of range"}},
     };
     ASSERT_TRUE(world->LoadSceneNow("Empty"));
     for (const auto& c : cases) {
@@ -121,6 +147,71 @@ TEST_F(SceneFiles, RefusesBadFilesWithOneClearMessage) {
         std::string text = error->Text();
         for (const auto& part : c.parts) EXPECT_NE(text.find(part), std::string::npos) << text;
         EXPECT_TRUE(roots.empty());
+    }
+}
+
+// `levels` objects, each the only child of the one before; the innermost is `innermost`.
+std::string NestedObjects(int levels, const std::string& innermost = R"({"name":"N"})") {
+    std::string text;
+    for (int i = 1; i < levels; ++i) text += R"({"name":"N","children":[)";
+    text += innermost;
+    for (int i = 1; i < levels; ++i) text += "]}";
+    return text;
+}
+
+// A scene is a few dozen levels deep; files far deeper used to overflow the stack of the reader.
+TEST_F(SceneFiles, RefusesTreesNestedTooDeep) {
+    std::string deepList(50000, '[');
+    deepList += std::string(50000, ']');
+    const struct {
+        const char* name;
+        std::string text;
+        const char* part;
+    } cases[] = {
+        {"50,000 levels of children", "{\"objects\":[" + NestedObjects(50000) + "]}",
+         "scenes/Bad.json: nested deeper than 200 levels"},
+        {"a value nested 50,000 levels",
+         R"({"objects":[{"name":"A","components":[{"type":"Probe","mood":)" + deepList + "}]}]}",
+         "scenes/Bad.json: nested deeper than 200 levels"},
+        {"65 levels of objects", "{\"objects\":[" + NestedObjects(65) + "]}",
+         "objects nested deeper than 64 levels"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::unique_ptr<SceneObject>> roots;
+        auto error = SceneReader(world->Assets()).ReadScene("scenes/Bad.json", c.text, roots);
+        ASSERT_TRUE(error.has_value());
+        EXPECT_NE(error->Text().find(c.part), std::string::npos) << error->Text();
+        EXPECT_TRUE(roots.empty());
+    }
+    std::vector<std::unique_ptr<SceneObject>> roots;
+    EXPECT_FALSE(SceneReader(world->Assets())
+                     .ReadScene("scenes/Deep.json", "{\"objects\":[" + NestedObjects(64) + "]}", roots));
+    EXPECT_EQ(roots.size(), 1u);
+}
+
+// The limit counts the objects that prefabs bring: files that are each within it can still not be
+// stacked into a deeper tree.
+TEST(PrefabFiles, RefuseATreeThatTheirCopiesWouldMakeTooDeep) {
+    TestSupport::TempFolder assets;
+    std::filesystem::create_directories(assets.Path() / "prefabs");
+    std::ofstream(assets.Path() / "prefabs" / "Tower.json") << NestedObjects(40);
+    TestSupport::TestWorld world{{assets.Path().string()}};
+    struct Case {
+        int levelsAbove;
+        bool refused;
+    } cases[] = {{24, false}, {25, true}};
+    for (const Case& c : cases) {
+        std::vector<std::unique_ptr<SceneObject>> roots;
+        std::string scene =
+            "{\"objects\":[" + NestedObjects(c.levelsAbove + 1, R"({"prefab":"Tower"})") + "]}";
+        auto error = SceneReader(world->Assets()).ReadScene("scenes/Towers.json", scene, roots);
+        EXPECT_EQ(error.has_value(), c.refused) << c.levelsAbove << (error ? error->Text() : "");
+        if (error) {
+            EXPECT_NE(error->Text().find("objects nested deeper than 64 levels with the prefab"),
+                      std::string::npos)
+                << error->Text();
+        }
     }
 }
 

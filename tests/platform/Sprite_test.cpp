@@ -61,9 +61,18 @@ TEST(Sprite, MissingFilesAndBadSidecarsAreRefusedWithTheirName) {
     struct Case {
         const char* path;
         const char* message;
-    } cases[] = {{"sprites/nothing", "no sprite \"sprites/nothing\""},
-                 {"sprites/badside", "sprites/badside.sprite.json: pivot must be [x, y]"},
-                 {"../fixtures/images/blob", "no sprite"}};
+    } cases[] = {
+        {"sprites/nothing", "no sprite \"sprites/nothing\""},
+        {"sprites/badside", "sprites/badside.sprite.json: pivot must be [x, y]"},
+        // Sizes beyond a float, or infinite, used to be cast to int; a huge scale or pivot made an
+        // invisible sprite or a rectangle of NaNs.
+        {"sprites/hugeside", "hugeside.svg: the picture's size cannot be read, or is not from 1 to 16384"},
+        {"sprites/infside", "infside.svg: the picture's size cannot be read"},
+        {"sprites/hugebox", "hugebox.svg: the picture's size cannot be read"},
+        {"sprites/hugeppu",
+         "sprites/hugeppu.sprite.json: pixelsPerUnit must be a number from 0.01 to 100000"},
+        {"sprites/farpivot", "sprites/farpivot.sprite.json: pivot must be [x, y], each from -100 to 100"},
+        {"../fixtures/images/blob", "no sprite"}};
     for (const auto& c : cases) {
         std::string error;
         EXPECT_EQ(Sprite::LoadAsset(resources, c.path, error), nullptr) << c.path;

@@ -17,6 +17,8 @@ using Strings = std::vector<std::string>;
 struct RateUsScene {
     explicit RateUsScene(std::vector<std::string> folders) : app(std::move(folders)) {
         EXPECT_TRUE(app.world->LoadSceneNow("RateUs")) << app.world->LastLoadError();
+        // The button's own behaviour, without the grown-up check (its tests are the check's own).
+        Platform::UrlOpener::Of(*app.world).SetGateOn(false);
         button = app.world->FindComponent<Kiv::KivHudRateUs>();
         button->InitTappable(nullptr);
         button->OnOpen.Add([this](std::string address) { announced.push_back(std::move(address)); });

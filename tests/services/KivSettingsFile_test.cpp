@@ -122,4 +122,65 @@ TEST_F(KivSettingsFileTest, AFailedWriteIsReportedOnceUntilAWriteSucceedsAgain) 
     EXPECT_EQ(Platform::Log::Messages().size(), 2u);
 }
 
+// Every bad file is kept: a second one does not replace the first, a name in the way is passed over, and
+// a file that cannot be kept at all is left alone rather than overwritten with defaults.
+TEST_F(KivSettingsFileTest, EveryBadFileIsKeptAndNoneIsWrittenOver) {
+    TestSupport::TempFolder data;
+    KivSettingsFile file{Platform::Storage(data.Path())};
+    WriteFile(data.Path() / "settings.json", "first bad");
+    EXPECT_EQ(file.Load(), SaveModel{});
+    WriteFile(data.Path() / "settings.json", "second bad");
+    EXPECT_EQ(file.Load(), SaveModel{});
+    fs::create_directory(data.Path() / "settings.json.bad.3");  // a name in the way
+    WriteFile(data.Path() / "settings.json", "third bad");
+    EXPECT_EQ(file.Load(), SaveModel{});
+    EXPECT_EQ(ReadFile(data.Path() / "settings.json.bad"), "first bad");
+    EXPECT_EQ(ReadFile(data.Path() / "settings.json.bad.2"), "second bad");
+    EXPECT_EQ(ReadFile(data.Path() / "settings.json.bad.4"), "third bad");
+    EXPECT_EQ(ReadFile(data.Path() / "settings.json"), KivSettingsFile::ToText(SaveModel{}));
+
+    // Every name it could be kept under is taken.
+    TestSupport::TempFolder full;
+    fs::create_directory(full.Path() / "settings.json.bad");
+    for (int n = 2; n <= 1000; ++n)
+        fs::create_directory(full.Path() / ("settings.json.bad." + std::to_string(n)));
+    WriteFile(full.Path() / "settings.json", R"({"sfxOn":false,"bgmOn":fa)");
+    KivSettingsFile blocked{Platform::Storage(full.Path())};
+    Platform::Log::ClearMessages();
+    EXPECT_EQ(blocked.Load(), SaveModel{});
+    EXPECT_FALSE(blocked.Save(SaveModel{false, false, "de"}));
+    EXPECT_EQ(ReadFile(full.Path() / "settings.json"), R"({"sfxOn":false,"bgmOn":fa)") << "left as it was";
+    ASSERT_EQ(Platform::Log::Messages().size(), 1u) << "one message for the file and its refused saves";
+    EXPECT_NE(Platform::Log::Messages()[0].find("could not be kept aside"), std::string::npos);
+}
+
+// A kill during a save can leave the temporary file behind; it goes when the settings are loaded.
+TEST_F(KivSettingsFileTest, ALeftoverTemporaryFileIsRemovedAtLoad) {
+    TestSupport::TempFolder data;
+    WriteFile(data.Path() / "settings.json", R"({"sfxOn":false,"bgmOn":true,"lang":"fr"})");
+    WriteFile(data.Path() / "settings.json.tmp", R"({"sfxOn":tr)");
+    KivSettingsFile file{Platform::Storage(data.Path())};
+    EXPECT_EQ(file.Load(), (SaveModel{false, true, "fr"}));
+    EXPECT_FALSE(fs::exists(data.Path() / "settings.json.tmp"));
+}
+
+TEST_F(KivSettingsFileTest, EachCauseOfFailedSavesIsReportedOnce) {
+    TestSupport::TempFolder data;
+    const fs::path folder = data.Path() / "data";
+    WriteFile(folder, "a file where the data folder should be");
+    KivSettingsFile file{Platform::Storage(folder)};
+    Platform::Log::ClearMessages();
+    EXPECT_FALSE(file.Save(SaveModel{}));
+    EXPECT_FALSE(file.Save(SaveModel{}));
+    fs::remove(folder);
+    fs::create_directories(folder / "settings.json" / "inside");  // a folder where the file belongs
+    EXPECT_FALSE(file.Save(SaveModel{}));
+    EXPECT_FALSE(file.Save(SaveModel{}));
+    ASSERT_EQ(Platform::Log::Messages().size(), 2u);
+    EXPECT_NE(Platform::Log::Messages()[0].find("cannot create"), std::string::npos)
+        << Platform::Log::Messages()[0];
+    EXPECT_NE(Platform::Log::Messages()[1].find("cannot replace"), std::string::npos)
+        << Platform::Log::Messages()[1];
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/KPSettings.h"
+#include "services/KivParentalGate.h"
 #include "services/KivSettingsBtnLanguage.h"
 #include "services/KivSettingsBtnToggle.h"
 #include "services/KivSettingsView.h"
@@ -220,12 +221,15 @@ TEST_F(Settings, TheSettingsButtonIsHiddenInTheGameSceneOnly) {
     }
 }
 
-TEST_F(Settings, ThePrivacyControlOpensThePolicyPage) {
+TEST_F(Settings, ThePrivacyControlOpensThePolicyPageOnceTheGrownUpCheckIsPassed) {
     Boot();
     Open();
     app.Tap(Find("Panel/Body/Privacy"));
-    EXPECT_EQ(Platform::UrlOpener::Of(*app.world).Opened(),
-              std::vector<std::string>{"https://example.org/privacy"});
+    const auto& opened = Platform::UrlOpener::Of(*app.world).Opened();
+    EXPECT_TRUE(opened.empty());
+    ASSERT_TRUE(app.Gate()->IsAsking());
+    app.PassGate();
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/privacy"});
 }
 
 TEST_F(Settings, AFailedSaveKeepsTheChoicesAndIsTriedAgainAtTheNextSave) {

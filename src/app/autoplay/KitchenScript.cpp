@@ -1,19 +1,22 @@
 #include "app/autoplay/KitchenScript.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "app/autoplay/KitchenPrepSteps.h"
 #include "app/autoplay/Session.h"
 #include "engine/ZParticleObject.h"
+#include "food/KivFoodGameBowlMixBase.h"
 #include "food/KivFoodGameButton.h"
 #include "food/KivFoodGameCommonStirable.h"
+#include "food/KivFoodGamePourable.h"
+#include "food/KivFoodGamePourableEgg.h"
 #include "food/KivFoodSystem.h"
 #include "food/kitchen/KivKitchenBitePage.h"
 #include "food/kitchen/KivKitchenButtonsPage.h"
 #include "food/kitchen/KivKitchenGratePage.h"
 #include "food/kitchen/KivKitchenPeelPage.h"
+#include "food/kitchen/KivKitchenPourPage.h"
 #include "food/kitchen/KivKitchenShowroom.h"
 #include "food/kitchen/KivKitchenStirPage.h"
 #include "food/kitchen/KivKitchenStovePage.h"
@@ -304,6 +307,143 @@ Step Next(const std::string& pageId, float timeout) {
             timeout, ""};
 }
 
+// The pouring station: each pourable that comes in is lifted over the bowl and let go.
+namespace Pouring {
+
+using Kiv::Food::KivFoodGamePourableBase;
+using Kiv::Food::Kitchen::KivKitchenPourPage;
+
+// The content of the bowl under the id is fully shown.
+std::string InBowl(const KivKitchenPourPage& page, const std::string& id) {
+    auto found = page.bowl->Contents().find(id);
+    if (found == page.bowl->Contents().end()) return "the bowl has no " + id;
+    auto* sr = found->second->GetComponent<Platform::SpriteRenderer>();
+    if (!found->second->Object().IsActiveInHierarchy() || !sr || sr->color.a < 0.99f)
+        return "the " + id + " is not in the bowl";
+    return {};
+}
+
+KivFoodGamePourableBase* Pourable(const KivKitchenPourPage& page, std::size_t index) {
+    const auto& all = page.scheduler->Pourables();
+    return index < all.size() ? all[index] : nullptr;
+}
+
+Step Waits(std::size_t index, const std::string& what, const std::string& shot) {
+    return {"the " + what + " comes in beside the bowl", nullptr,
+            [index, what](Session& s) -> std::string {
+                auto* page = PageShown<KivKitchenPourPage>(s);
+                if (!page) return "the pouring station is not shown";
+                KivFoodGamePourableBase* p = Pourable(*page, index);
+                if (!p || page->Waiting() != p) return "the " + what + " has not arrived";
+                if (!p->Object().IsActiveInHierarchy()) return "the " + what + " is not shown";
+                if (!Showroom(s)->tutorFinger->IsGliding()) return "the finger does not show the lift";
+                return {};
+            },
+            3, shot};
+}
+
+// Lift the pourable over the bowl and let go there.
+std::string Lift(Session& s, std::size_t index) {
+    auto* page = PageShown<KivKitchenPourPage>(s);
+    if (!page) return "the pouring station is not shown";
+    KivFoodGamePourableBase* p = Pourable(*page, index);
+    if (!p) return "there is nothing to pour";
+    Platform::Vec2 from = WorldPos(*p);
+    Platform::Vec2 over = WorldPos(*page->bowl) + Platform::Vec2(1, 4);
+    return s.Drag(p->Object(), {(from + over) * 0.5f + Platform::Vec2(0, 1), over}, 0.6f);
+}
+
+Step PourJug() {
+    return {"lift the jug over the bowl and let go: it tips and milk streams in",
+            [](Session& s) { return Lift(s, 0); },
+            [](Session& s) -> std::string {
+                auto* page = PageShown<KivKitchenPourPage>(s);
+                auto* jug = dynamic_cast<Kiv::Food::KivFoodGamePourable*>(Pourable(*page, 0));
+                if (!jug || !jug->HasPoured()) return "the jug did not pour";
+                if (!jug->liquid->Object().IsActiveInHierarchy()) return "no milk streams from the jug";
+                auto* stream = jug->StreamParticle();
+                if (!stream || !stream->IsPlaying()) return "no drops fall from the spout";
+                if (std::abs(jug->pourTarget->LocalRotation() -
+                             jug->pourDestination->GetTransform().LocalRotation()) > 1)
+                    return "the jug is not tipped over";
+                return {};
+            },
+            3, "pour-2-jug-pours"};
+}
+
+Step Poured(std::size_t index, const std::string& what, const std::string& id) {
+    return {"the " + what + " leaves and its " + id + " is in the bowl", nullptr,
+            [index, what, id](Session& s) -> std::string {
+                auto* page = PageShown<KivKitchenPourPage>(s);
+                KivFoodGamePourableBase* p = Pourable(*page, index);
+                if (!p->IsDone.Value()) return "the " + what + " has not gone";
+                if (p->Object().IsActiveSelf()) return "the " + what + " is still shown";
+                return InBowl(*page, id);
+            },
+            5, ""};
+}
+
+Step PourBag() {
+    return {"lift the bag over the bowl and let go: flour falls in", [](Session& s) { return Lift(s, 1); },
+            [](Session& s) -> std::string {
+                auto* page = PageShown<KivKitchenPourPage>(s);
+                auto* bag = dynamic_cast<Kiv::Food::KivFoodGamePourable*>(Pourable(*page, 1));
+                if (!bag || !bag->HasPoured()) return "the bag did not pour";
+                if (!bag->liquid->Object().IsActiveInHierarchy()) return "no flour falls from the bag";
+                return s.StepTime() < 1.2f ? "the flour has only just begun to fall" : std::string();
+            },
+            3, "pour-4-bag-pours"};
+}
+
+Step CrackEgg() {
+    return {
+        "lift the egg over the bowl and let go: it knocks twice and cracks open",
+        [](Session& s) { return Lift(s, 2); },
+        [](Session& s) -> std::string {
+            auto* page = PageShown<KivKitchenPourPage>(s);
+            auto* egg = dynamic_cast<Kiv::Food::KivFoodGamePourableEgg*>(Pourable(*page, 2));
+            if (!egg || !egg->HasPoured()) return "the egg was not cracked";
+            if (egg->IsKnocking()) return "the egg is still knocking";
+            if (!egg->srCrackedTop->Object().IsActiveInHierarchy()) return "the shell has not split";
+            const float centre = egg->crackOpenPos->Position().x;
+            const float top = egg->srCrackedTop->GetTransform().Position().x;
+            const float bottom = egg->srCrackedBottom->GetTransform().Position().x;
+            if (top > centre - egg->crackOpenOffsetX * 0.9f || bottom < centre + egg->crackOpenOffsetX * 0.9f)
+                return "the shell halves have not parted over the bowl";
+            return {};
+        },
+        4, "pour-6-egg-cracked"};
+}
+
+Step MixComplete() {
+    return {"everything is in the bowl: the mix is complete", nullptr,
+            [](Session& s) -> std::string {
+                auto* page = PageShown<KivKitchenPourPage>(s);
+                for (const char* id : {"milk", "flour", "egg"})
+                    if (std::string why = InBowl(*page, id); !why.empty()) return why;
+                if (!page->bowl->IsDone()) return "the bowl is not full";
+                if (!page->scheduler->IsDone.Value()) return "a pourable is still to come";
+                return DoneAndOffered(s, *page);
+            },
+            5, "pour-7-mix-complete"};
+}
+
+}  // namespace Pouring
+
+std::vector<Step> PourStationSteps() {
+    using namespace Pouring;
+    return {Next("pour", 2),
+            Waits(0, "jug", "pour-1-jug"),
+            PourJug(),
+            Poured(0, "jug", "milk"),
+            Waits(1, "bag", "pour-3-bag"),
+            PourBag(),
+            Poured(1, "bag", "flour"),
+            Waits(2, "egg", "pour-5-egg"),
+            CrackEgg(),
+            MixComplete()};
+}
+
 Step FirstButton() {
     return {"the first button slides in and rocks", nullptr,
             [](Session& s) -> std::string {
@@ -368,21 +508,17 @@ Script KitchenScript() {
     script.name = "kitchen";
     script.summary = "the kitchen showroom: every page's tool used until done, next, and replay";
     script.scene = "Kitchen";
-    script.launches.push_back({Opens(),         Stir(),           Next("stove", 2),
-                               LightStove(),    Steams(),         StoveOff(),
-                               Next("peel", 2), MoveDough(),      Next("grate", 2),
-                               Grate(),         Next("bite", 2),  Bite(1),
-                               Bite(2),         Bite(3),          Bite(4),
-                               Bite(5),         Next("strip", 2), StripShown(),
-                               SwipeStrip(),    Choose("carrot"), Next("buttons", 2),
-                               FirstButton(),   TapFirst(),       TapSecond(),
-                               Replay(2)});
-    // The rolling, chopping and frying stations come between the strip and the buttons.
+    script.launches.push_back({Opens(),          Stir(),       Next("stove", 2), LightStove(),
+                               Steams(),         StoveOff(),   Next("peel", 2),  MoveDough(),
+                               Next("grate", 2), Grate(),      Next("bite", 2),  Bite(1),
+                               Bite(2),          Bite(3),      Bite(4),          Bite(5),
+                               Next("strip", 2), StripShown(), SwipeStrip(),     Choose("carrot")});
     std::vector<Step>& steps = script.launches.back();
-    std::vector<Step> prep = KitchenPrepSteps();
-    auto buttons = std::find_if(steps.begin(), steps.end(),
-                                [](const Step& step) { return step.name == "tap next: the buttons page"; });
-    steps.insert(buttons, prep.begin(), prep.end());
+    for (Step& step : PourStationSteps()) steps.push_back(std::move(step));
+    // The rolling, chopping and frying stations.
+    for (Step& step : KitchenPrepSteps()) steps.push_back(std::move(step));
+    for (Step step : {Next("buttons", 2), FirstButton(), TapFirst(), TapSecond(), Replay(2)})
+        steps.push_back(std::move(step));
     return script;
 }
 

@@ -9,8 +9,10 @@
 #include "app/autoplay/Session.h"
 #include "audio/ZBgmManager.h"
 #include "pizza/KPMenuBtnPlay.h"
+#include "pizza/KPMenuController.h"
 #include "pizza/KPMenuScreenMain.h"
 #include "pizza/KPMoreGames.h"
+#include "platform/app/UrlOpener.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Runtime.h"
@@ -19,7 +21,11 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "services/KivConstants.h"
+#include "services/KivHudRateUs.h"
 #include "services/KivIntroController.h"
+#include "services/KivParentalGate.h"
+#include "services/KivParentalGateKey.h"
 #include "services/KivSceneLoader.h"
 #include "services/KivSettings.h"
 #include "services/KivSettingsBtnLanguage.h"
@@ -105,6 +111,68 @@ Step Intro(std::string shot) {
 
 Step Menu() {
     return {"the menu opens and its pictures fly in", nullptr, MenuLanded, 12, "2-menu"};
+}
+
+Kiv::KivParentalGate* Gate(Session& s) {
+    return s.System<Kiv::KivParentalGate>();
+}
+
+const std::vector<std::string>& Opened(Session& s) {
+    return Platform::UrlOpener::Of(s.World()).Opened();
+}
+
+// The store page opens only through the grown-up check: a tap on rate-us shows the check and opens
+// nothing; a grown-up taps the numbers it asks for, and the page opens once.
+Step TapRateUs() {
+    return {"tap rate-us: the grown-up check comes up and nothing opens",
+            [](Session& s) -> std::string {
+                auto* menu = s.Find<Kiv::Pizza::KPMenuController>();
+                if (!menu || !menu->btnRateUs) return "the menu has no rate-us button";
+                return s.Tap(menu->btnRateUs->Object());
+            },
+            [](Session& s) -> std::string {
+                if (!Opened(s).empty()) return "the store page opened without the check";
+                Kiv::KivParentalGate* gate = Gate(s);
+                if (!gate) return "there is no grown-up check";
+                if (!gate->IsShown() || gate->IsAnimating()) return "the grown-up check is not shown";
+                if (gate->Answer().size() != Kiv::KivParentalGate::kDigits)
+                    return "the check asks for nothing";
+                if (gate->txtQuestion) s.SetNote("\"" + gate->txtQuestion->text + "\"");
+                return {};
+            },
+            2, "2b-grown-up-check"};
+}
+
+// The grown-up reads the question and taps the numbers in turn: the marks light up one by one, and after
+// the last one the check goes and the store page opens, once.
+Step TapAskedNumber(std::size_t index) {
+    const bool last = index + 1 == Kiv::KivParentalGate::kDigits;
+    return {"tap number " + std::to_string(index + 1) + " of the grown-up check" +
+                (last ? ": the store page opens once" : ""),
+            [index](Session& s) -> std::string {
+                Kiv::KivParentalGate* gate = Gate(s);
+                if (!gate || gate->Answer().size() <= index) return "the grown-up check is not asking";
+                for (Kiv::KivParentalGateKey* key : gate->Keys())
+                    if (key->digit == gate->Answer()[index]) return s.Tap(key->Object());
+                return "the check has no key " + std::to_string(gate->Answer()[index]);
+            },
+            [index, last](Session& s) -> std::string {
+                Kiv::KivParentalGate* gate = Gate(s);
+                if (!last) {
+                    if (!Opened(s).empty()) return "the store page opened before the last number";
+                    const Platform::Image* mark = index < gate->marks.size() ? gate->marks[index] : nullptr;
+                    if (mark && mark->color.a < gate->markOn.a) return "the number's mark did not light up";
+                    return {};
+                }
+                if (gate->ShownObject().IsActiveInHierarchy()) return "the grown-up check is still shown";
+                const std::string page = Kiv::KivConstants::RateUsUrl().Get();
+                if (Opened(s) != std::vector<std::string>{page})
+                    return "the store page " + page + " did not open exactly once (" +
+                           std::to_string(Opened(s).size()) + " opened)";
+                s.SetNote("opened " + page);
+                return {};
+            },
+            2, ""};
 }
 
 Step OpenSettings(std::shared_ptr<Choices> c) {
@@ -265,31 +333,47 @@ Step TapPlay() {
 }
 
 Step GameRequested() {
-    return {"\"Game\" is requested", nullptr,
+    return {"the game opens", nullptr,
             [](Session& s) -> std::string {
                 Platform::Runtime& world = s.World();
                 if (world.ActiveSceneName() == "Game") return {};
                 const std::string& error = world.LastLoadError();
-                if (error.find("Game") == std::string::npos) return "the game scene was not asked for";
-                if (world.ActiveSceneName() != "Menu") return "the menu did not stay after \"" + error + "\"";
-                auto* loader = s.System<Kiv::KivSceneLoader>();
-                if (loader && loader->Object().IsActiveInHierarchy())
-                    return "the loader's cover is still shown";
-                s.SetNote("there is no game scene yet: " + error + "; the menu stays");
-                return {};
+                if (!error.empty()) return "the game scene did not load: " + error;
+                return "the scene is still \"" + world.ActiveSceneName() + "\"";
             },
             5, ""};
 }
 
 }  // namespace
 
+Step IntroShows(std::string shot) {
+    return Intro(std::move(shot));
+}
+
+Step MenuLands(std::string shot) {
+    Step step = Menu();
+    step.shot = std::move(shot);
+    return step;
+}
+
+Step PlayTapped(std::string shot) {
+    Step step = TapPlay();
+    step.shot = std::move(shot);
+    return step;
+}
+
 Script MenuScript() {
     auto choices = std::make_shared<Choices>();
     Script script;
     script.name = "menu";
-    script.summary = "intro, menu, settings (music off, another language, close), a second start, play";
-    script.launches.push_back({Intro("1-intro"), Menu(), OpenSettings(choices), MusicOff(),
-                               ChooseLanguage(choices), CloseSettings(choices)});
+    script.summary =
+        "intro, menu, rate-us through the grown-up check, settings (music off, another language, close), "
+        "a second start, play";
+    script.launches.push_back({Intro("1-intro"), Menu(), TapRateUs()});
+    for (std::size_t i = 0; i < Kiv::KivParentalGate::kDigits; ++i)
+        script.launches.back().push_back(TapAskedNumber(i));
+    for (Step step : {OpenSettings(choices), MusicOff(), ChooseLanguage(choices), CloseSettings(choices)})
+        script.launches.back().push_back(std::move(step));
     script.launches.push_back({Intro(""), MenuAgain(choices), TapPlay(), GameRequested()});
     return script;
 }

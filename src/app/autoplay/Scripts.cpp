@@ -1,6 +1,7 @@
 #include <map>
 
 #include "app/autoplay/AutoplayStep.h"
+#include "app/autoplay/GameScript.h"
 #include "app/autoplay/KitchenScript.h"
 #include "app/autoplay/MenuScript.h"
 #include "app/autoplay/WidgetsScript.h"
@@ -12,8 +13,10 @@ namespace {
 using Maker = Script (*)();
 
 const std::map<std::string, Maker>& Scripts() {
-    static const std::map<std::string, Maker> scripts{
-        {"menu", &MenuScript}, {"widgets", &WidgetsScript}, {"kitchen", &KitchenScript}};
+    static const std::map<std::string, Maker> scripts{{"menu", &MenuScript},
+                                                      {"game", &GameScript},
+                                                      {"widgets", &WidgetsScript},
+                                                      {"kitchen", &KitchenScript}};
     return scripts;
 }
 

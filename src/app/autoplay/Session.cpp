@@ -39,7 +39,9 @@ bool IsSameOrBelow(const Platform::SceneObject* hit, const Platform::SceneObject
 }  // namespace
 
 std::string Describe(const Platform::SceneObject* object) {
-    return object ? "\"" + object->Path() + "\"" : "nothing";
+    if (!object) return "nothing";
+    std::string quoted = "\"";
+    return quoted.append(object->Path()).append("\"");
 }
 
 Session::Session(Platform::Runtime& world, Platform::EventSystem& events, Platform::SdlBackend* backend)

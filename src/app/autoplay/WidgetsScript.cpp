@@ -159,9 +159,11 @@ Step Swipe(float direction, std::string middle, std::string shot) {
                 Kiv::KivHudCarousel* carousel = Controller(s)->carousel;
                 if (carousel->IsSnapping()) return "the carousel is still gliding";
                 Kiv::KivHudCarouselItemBase* item = carousel->MiddleItem();
-                if (!item || item->id != middle)
-                    return "\"" + (item ? item->id : std::string("nothing")) + "\" is in the middle, not \"" +
-                           middle + "\"";
+                if (!item || item->id != middle) {
+                    std::string what = "\"";
+                    what.append(item ? item->id : "nothing").append("\" is in the middle, not \"");
+                    return what.append(middle).append("\"");
+                }
                 if (carousel->ActiveSlots().size() != 3) return "the carousel does not show three pictures";
                 for (const auto& slot : carousel->ActiveSlots()) {
                     const auto* shown = carousel->Items()[static_cast<std::size_t>(slot.index)];

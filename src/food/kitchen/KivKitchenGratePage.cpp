@@ -14,6 +14,9 @@ void KivKitchenGratePage::InitGameObject(KivFoodGameController& gc) {
         return;
     }
     grater->OnStartDrag += [this] { HideFinger(); };
+    grater->OnEndDrag += [this] {
+        if (!target->IsDone.Value()) Hint();
+    };
     grater->OnDragging += [this] {
         if (!target->IsDone.Value() && static_cast<int>(target->Pieces().size()) >= piecesEnough) Enough();
     };
@@ -21,6 +24,10 @@ void KivKitchenGratePage::InitGameObject(KivFoodGameController& gc) {
 
 void KivKitchenGratePage::OnShow() {
     KivKitchenPage::OnShow();
+    Hint();
+}
+
+void KivKitchenGratePage::Hint() {
     if (!grater || !target) return;
     MoveFinger(grater->GetTransform().Position().XY(), target->GetTransform().Position().XY(), {0, 2});
 }

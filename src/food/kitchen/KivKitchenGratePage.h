@@ -32,6 +32,7 @@ class KivKitchenGratePage : public KivKitchenPage {
     void OnShow() override;
 
 private:
+    void Hint();
     void Enough();
 
     std::optional<Zorvel::Chrono::ObservableTimer> _melt;

@@ -1,6 +1,7 @@
 #include "food/kitchen/KivKitchenStirPage.h"
 
 #include "food/KivFoodGameController.h"
+#include "input/ZDraggable.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "ui/KivHudTutorFinger.h"
@@ -27,10 +28,19 @@ void KivKitchenStirPage::InitGameObject(KivFoodGameController& gc) {
     stirrer->IsDone.Subscribe([this](bool done) {
         if (done) Finish(Centre());
     });
+    // Let go too early, the child is shown again how to stir.
+    if (auto* drag = stirrer->GetComponent<Zorvel::TwoDee::ZDraggable>())
+        drag->OnDragEnd += [this](const Platform::PointerEventData&) {
+            if (!stirrer->IsDone.Value()) Hint();
+        };
 }
 
 void KivKitchenStirPage::OnShow() {
     KivKitchenPage::OnShow();
+    Hint();
+}
+
+void KivKitchenStirPage::Hint() {
     if (KivHudTutorFinger* finger = Finger(); finger && stirable)
         finger->Circular(Centre(), hintRadius, HintSpeed);
 }

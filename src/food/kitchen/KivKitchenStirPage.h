@@ -27,6 +27,7 @@ class KivKitchenStirPage : public KivKitchenPage {
     void OnShow() override;
 
 private:
+    void Hint();
     Platform::Vec2 Centre() const;
 };
 

@@ -15,6 +15,9 @@ public:
 
     // Seconds since the previous call (the first call answers a nominal 1/60 s).
     float Next();
+    // After a wait in which no frame ran (a hidden window): the next call answers the nominal 1/60 s
+    // again, so that nothing moves on by the time spent away.
+    void Restart() { last_ = 0; }
     // The same rule on a measured interval, for callers that time frames themselves.
     float Clamp(double seconds) const;
 

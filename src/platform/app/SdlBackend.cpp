@@ -18,6 +18,12 @@ void PrepareOffscreenEnvironment() {
     setenv("EGL_PLATFORM", "surfaceless", 0);
 }
 
+// In a browser the canvas is the window; the browser paces its frames and sets its pixel density.
+bool InBrowser() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "emscripten") == 0;
+}
+
 // Without a display SDL falls back to drivers that show nothing; a window there would be invisible.
 bool HasDisplay() {
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -32,7 +38,8 @@ float DisplayDpi(SDL_Window* window, int drawableWidth) {
     float dpi = 0;
     int display = SDL_GetWindowDisplayIndex(window);
     if (display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0)
-        return dpi * density;
+        // A browser's answer counts the canvas's own pixels already (96 a CSS inch times the ratio).
+        return InBrowser() ? dpi : dpi * density;
     return 96.f * density;
 }
 
@@ -91,8 +98,8 @@ bool SdlBackend::Open(std::string& error) {
         return false;
     }
     SDL_GL_MakeCurrent(window_, context_);
-    if (!options_.offscreen && options_.vsync) SDL_GL_SetSwapInterval(1);
-    renderer_ = std::make_unique<Renderer>();
+    if (!options_.offscreen && options_.vsync && !InBrowser()) SDL_GL_SetSwapInterval(1);
+    renderer_ = std::make_unique<Renderer>(options_.patientPictures.value_or(!options_.offscreen));
     if (!renderer_->Init(error)) return false;
     UpdateScreen();
     return true;
@@ -123,17 +130,43 @@ void SdlBackend::UpdateScreen() {
     runtime_.SetWindow(w, h, dpi);
 }
 
+bool SdlBackend::HandleEvent(const SDL_Event& event) {
+    if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                          event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED))
+        UpdateScreen();
+    OnEvent.Raise(event);
+    return event.type != SDL_QUIT;
+}
+
 bool SdlBackend::PollEvents() {
     bool keepRunning = true;
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT) keepRunning = false;
-        if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                                              event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED))
-            UpdateScreen();
-        OnEvent.Raise(event);
-    }
+    while (SDL_PollEvent(&event)) keepRunning = HandleEvent(event) && keepRunning;
     return keepRunning;
+}
+
+bool SdlBackend::IsHidden() const {
+    if (options_.offscreen || !window_) return false;
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+}
+
+bool SdlBackend::WaitWhileHidden() {
+    // A quarter of a second at most between looks, so that a window shown again without an event is
+    // noticed too.
+    constexpr int WaitMs = 250;
+    while (IsHidden()) {
+        SDL_Event event;
+        if (!SDL_WaitEventTimeout(&event, WaitMs)) continue;
+        const bool keepRunning = HandleEvent(event);
+        if (!PollEvents() || !keepRunning) return false;
+    }
+    return true;
+}
+
+int SdlBackend::RefreshRate() const {
+    SDL_DisplayMode mode;
+    if (!window_ || SDL_GetWindowDisplayMode(window_, &mode) != 0) return 0;
+    return mode.refresh_rate;
 }
 
 void SdlBackend::Draw() {
@@ -147,6 +180,11 @@ void SdlBackend::Draw() {
     // The offscreen driver ignores the swap, so nothing else ends an offscreen frame: the software
     // renderer would queue the work of every frame (memory grows by the frame, frame times mislead).
     if (options_.offscreen) Renderer::Finish();
+}
+
+bool SdlBackend::PrepareScene(const std::vector<SceneObject*>& roots) {
+    MakeCurrent();
+    return renderer_->PreparePictures(roots);
 }
 
 bool SdlBackend::SaveCapturedFrame(const std::filesystem::path& file, std::string& error) const {

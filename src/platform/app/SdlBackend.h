@@ -23,6 +23,9 @@ struct SdlBackendOptions {
     bool offscreen = false;
     int width = 1280;
     int height = 720;
+    // Frames never wait for a picture to be drawn (see SpriteTextures); none: in a window only, so that
+    // offscreen pictures are always complete.
+    std::optional<bool> patientPictures;
     bool vsync = true;
     std::string title = "Pizza Party";
 };
@@ -41,9 +44,18 @@ public:
     // Handles every pending event (resizes, quit) and hands each to OnEvent; false once the user has
     // asked to quit.
     bool PollEvents();
+    // A window that is hidden or minimised shows nothing: no frame needs drawing. (The offscreen surface
+    // is never hidden in this sense.)
+    bool IsHidden() const;
+    // Sleeps, handling events as PollEvents does, until the window is shown again; false once the user
+    // has asked to quit.
+    bool WaitWhileHidden();
+    // The display's refresh rate in hertz; 0 when it is not known.
+    int RefreshRate() const;
     CallbackList<const SDL_Event&> OnEvent;
 
     void Draw() override;
+    bool PrepareScene(const std::vector<SceneObject*>& roots) override;
 
     // Keeps a copy of the next drawn frame (read before it is presented); the picture stays available.
     void CaptureNextFrame() { captureNext_ = true; }
@@ -63,6 +75,8 @@ private:
     SdlBackend(Runtime& runtime, const SdlBackendOptions& options);
     bool Open(std::string& error);
     void UpdateScreen();
+    // Handles one event; false when it asks to quit.
+    bool HandleEvent(const SDL_Event& event);
 
     Runtime& runtime_;
     SdlBackendOptions options_;

@@ -1,7 +1,5 @@
 #include "platform/app/UrlOpener.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -52,20 +50,44 @@ bool UrlOpener::IsOpenable(std::string_view url) {
     return false;
 }
 
-bool UrlOpener::Open(std::string_view url) {
+UrlOpenResult UrlOpener::Open(std::string_view url) {
     if (!IsOpenable(url)) {
         Log::Error("not opening \"" + Printable(url) + "\": not a web or store address");
-        return false;
+        return UrlOpenResult::Refused;
     }
     std::string address(url);
-    opened_.push_back(address);
-    return OpenWithSystem(address);
+    if (OpenedRecently(address)) return UrlOpenResult::Ignored;
+    if (!gateOn_) return HandOver(address);
+    if (!gate_) {
+        if (!reportedNoGate_)
+            Log::Error("not opening " + address +
+                       ": the grown-up check is on, but the game has no check to show (the engine's "
+                       "m_parentalGate switches it)");
+        reportedNoGate_ = true;
+        return UrlOpenResult::Refused;
+    }
+    if (gate_->IsAsking()) return UrlOpenResult::Ignored;
+    gate_->Ask([this, address] { HandOver(address); });
+    return UrlOpenResult::Checking;
 }
 
-bool SystemUrlOpener::OpenWithSystem(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) == 0) return true;
-    Log::Error("cannot open " + url + ": " + SDL_GetError());
-    return false;
+void UrlOpener::RemoveGate(const UrlGate* gate) {
+    if (gate_ == gate) gate_ = nullptr;
+}
+
+bool UrlOpener::OpenedRecently(const std::string& url) {
+    recent_.erase(std::remove_if(recent_.begin(), recent_.end(),
+                                 [this](const auto& entry) { return now_ - entry.second >= RepeatSeconds; }),
+                  recent_.end());
+    return std::any_of(recent_.begin(), recent_.end(),
+                       [&url](const auto& entry) { return entry.first == url; });
+}
+
+UrlOpenResult UrlOpener::HandOver(const std::string& url) {
+    if (OpenedRecently(url)) return UrlOpenResult::Ignored;
+    opened_.push_back(url);
+    recent_.emplace_back(url, now_);
+    return OpenWithSystem(url) ? UrlOpenResult::Opened : UrlOpenResult::Failed;
 }
 
 }  // namespace Platform

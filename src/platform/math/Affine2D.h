@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -32,8 +33,8 @@ struct Affine2D {
     }
 
     Affine2D operator*(const Affine2D& o) const {
-        return {a * o.a + c * o.b,      b * o.a + d * o.b,      a * o.c + c * o.d,
-                b * o.c + d * o.d,      a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
@@ -50,6 +51,11 @@ struct Affine2D {
         float sx = std::sqrt(a * a + b * b);
         float sy = Determinant() / (sx > 1e-12f ? sx : 1.f);
         return {sx, sy};
+    }
+    // The larger of the two scales, ignoring mirroring.
+    float LargestScale() const {
+        Vec2 s = ScaleXY();
+        return std::max(std::fabs(s.x), std::fabs(s.y));
     }
 };
 

@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "platform/render/Camera.h"
+#include "platform/render/ScenePictures.h"
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
@@ -64,11 +65,6 @@ bool Overlaps(const Vec2 (&c)[4], const Rect& view) {
     return maxX >= view.x && minX <= view.x + view.width && maxY >= view.y && minY <= view.y + view.height;
 }
 
-float LargestScale(const Affine2D& m) {
-    Vec2 s = m.ScaleXY();
-    return std::max(std::fabs(s.x), std::fabs(s.y));
-}
-
 Fill FillOf(const Material* material) {
     if (!material || !material->IsFill()) return {};
     return {std::clamp(material->GetFloat("_Fill"), 0.f, 1.f), material->GetFloat("_FillVertical") > 0.5f,
@@ -82,9 +78,19 @@ Renderer::~Renderer() = default;
 bool Renderer::Init(std::string& error) {
     batch_ = std::make_unique<SpriteBatch>();
     if (!batch_->Init(error)) return false;
-    sprites_ = std::make_unique<SpriteTextures>();
+    sprites_ = std::make_unique<SpriteTextures>(patientPictures_);
     texts_ = std::make_unique<TextTextures>();
     return true;
+}
+
+void Renderer::SetPatientPictures(bool patient) {
+    if (patient == patientPictures_) return;
+    patientPictures_ = patient;
+    if (sprites_) sprites_ = std::make_unique<SpriteTextures>(patient);
+}
+
+bool Renderer::PreparePictures(const std::vector<SceneObject*>& roots) {
+    return !sprites_ || ScenePictures::Prepare(roots, *sprites_);
 }
 
 void Renderer::Collect(Runtime& runtime) {
@@ -180,6 +186,7 @@ Color Renderer::BandColor() const {
 }
 
 void Renderer::Render(Runtime& runtime, int fbWidth, int fbHeight) {
+    sprites_->BeginFrame();
     batch_->ResetStats();
     Collect(runtime);
     glDisable(GL_SCISSOR_TEST);
@@ -270,7 +277,7 @@ void Renderer::DrawSprite(const SpriteRenderer& sr, float pixelsPerUnit, const R
         corners[3] = m.Apply({r.x * fx, (r.y + r.height) * fy});
     }
     if (!Overlaps(corners, view)) return;
-    float screenScale = LargestScale(m) * pixelsPerUnit / sprite.PixelsPerUnit();
+    float screenScale = m.LargestScale() * pixelsPerUnit / sprite.PixelsPerUnit();
     const AtlasRegion* region = sprites_->Get(sprite, screenScale);
     if (!region) return;
     EmitQuad(*batch_, corners, *region, sr.color, FillOf(sr.SharedMaterial().get()));
@@ -329,7 +336,7 @@ void Renderer::WriteMasks(float pixelsPerUnit) {
         const SpriteMask& mask = *masks_[i].mask;
         Affine2D m = mask.GetTransform().LocalToWorld();
         const AtlasRegion* region =
-            sprites_->Get(*mask.sprite, LargestScale(m) * pixelsPerUnit / mask.sprite->PixelsPerUnit());
+            sprites_->Get(*mask.sprite, m.LargestScale() * pixelsPerUnit / mask.sprite->PixelsPerUnit());
         if (!region) continue;
         Vec2 corners[4];
         Corners(m, mask.sprite->LocalRect(), corners);

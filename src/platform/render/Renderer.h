@@ -38,7 +38,8 @@ struct RenderStats {
 // rest of the window in the first camera's background colour. Needs a current context for its whole life.
 class Renderer {
 public:
-    Renderer() = default;
+    // Patient pictures: see SpriteTextures.
+    explicit Renderer(bool patientPictures = false) : patientPictures_(patientPictures) {}
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -47,6 +48,10 @@ public:
     void Render(Runtime& runtime, int framebufferWidth, int framebufferHeight);
     const RenderStats& LastFrame() const { return stats_; }
     const SpriteTextures& Textures() const { return *sprites_; }
+    // Asks for the pictures of a scene that is not shown yet; true once they are ready.
+    bool PreparePictures(const std::vector<SceneObject*>& roots);
+    // Whether frames wait for pictures; only before the first frame is drawn.
+    void SetPatientPictures(bool patient);
 
     // The framebuffer's pixels as an opaque picture, rows from the top.
     static std::shared_ptr<Texture> ReadPixels(int width, int height);
@@ -102,6 +107,7 @@ private:
     // Where the screen starts in the framebuffer this frame.
     int screenX_ = 0;
     int screenY_ = 0;
+    bool patientPictures_ = false;
     Stencil stencil_ = Stencil::Off;
     RenderStats stats_;
 };

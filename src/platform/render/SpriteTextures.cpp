@@ -1,8 +1,5 @@
 #include "platform/render/SpriteTextures.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -18,28 +15,32 @@ namespace {
 
 constexpr int MaxRasterSide = 4096;
 
-void Premultiply(std::vector<std::uint8_t>& rgba) {
-    for (std::size_t i = 0; i < rgba.size(); i += 4) {
-        unsigned a = rgba[i + 3];
-        for (int c = 0; c < 3; ++c) rgba[i + c] = static_cast<std::uint8_t>((rgba[i + c] * a + 127) / 255);
+// A picture beyond the largest texture is drawn smaller, each k x k block of its premultiplied pixels
+// averaged into one, and that is said once.
+void ShrinkToFit(std::vector<std::uint8_t>& rgba, int& w, int& h, const std::string& what) {
+    int maxSide = TextureAtlas::MaxSide();
+    if (w <= maxSide && h <= maxSide) return;
+    int k = (std::max(w, h) + maxSide - 1) / maxSide;
+    int sw = (w + k - 1) / k, sh = (h + k - 1) / k;
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(sw) * sh * 4);
+    for (int sy = 0; sy < sh; ++sy) {
+        for (int sx = 0; sx < sw; ++sx) {
+            unsigned sum[4] = {0, 0, 0, 0}, count = 0;
+            for (int y = sy * k; y < std::min(h, (sy + 1) * k); ++y) {
+                for (int x = sx * k; x < std::min(w, (sx + 1) * k); ++x, ++count) {
+                    const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * w + x) * 4];
+                    for (int c = 0; c < 4; ++c) sum[c] += p[c];
+                }
+            }
+            std::uint8_t* q = &out[(static_cast<std::size_t>(sy) * sw + sx) * 4];
+            for (int c = 0; c < 4; ++c) q[c] = static_cast<std::uint8_t>((sum[c] + count / 2) / count);
+        }
     }
-}
-
-// Straight RGBA rows of a surface of any format.
-bool SurfacePixels(SDL_Surface* surface, std::vector<std::uint8_t>& out, int& w, int& h) {
-    if (!surface) return false;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(surface);
-    if (!rgba) return false;
-    w = rgba->w;
-    h = rgba->h;
-    out.resize(static_cast<std::size_t>(w) * h * 4);
-    for (int y = 0; y < h; ++y)
-        std::memcpy(&out[static_cast<std::size_t>(y) * w * 4],
-                    static_cast<std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    static_cast<std::size_t>(w) * 4);
-    SDL_FreeSurface(rgba);
-    return true;
+    rgba.swap(out);
+    w = sw;
+    h = sh;
+    Log::ErrorOnce(what + " is larger than the largest picture this device draws (" +
+                   std::to_string(maxSide) + " pixels a side): it is drawn smaller");
 }
 
 std::vector<std::uint8_t> SoftDot(int size) {
@@ -59,7 +60,8 @@ std::vector<std::uint8_t> SoftDot(int size) {
 
 }  // namespace
 
-SpriteTextures::SpriteTextures() {
+SpriteTextures::SpriteTextures(bool patient)
+    : rasteriser_(patient ? std::make_unique<PictureRasteriser>(true) : nullptr) {
     std::vector<std::uint8_t> white(4 * 4 * 4, 255);
     white_ = atlas_.Add(white.data(), 4, 4);
     // Sample the middle of the white square only.
@@ -78,8 +80,14 @@ void SpriteTextures::EndFrame() {
     constexpr std::uint64_t KeepFrames = 600;
     ++frame_;
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.ownTexture && frame_ - it->second.lastUsed > KeepFrames) {
-            glDeleteTextures(1, &it->second.ownTexture);
+        Entry& entry = it->second;
+        bool unused = frame_ - entry.lastUsed > KeepFrames && entry.pendingScale == 0;
+        // Run-time textures, and big pictures with a texture of their own (a backdrop of a scene left
+        // behind), are let go; one that shows again is simply made again.
+        if (unused && entry.ownTexture) {
+            glDeleteTextures(1, &entry.ownTexture);
+            it = entries_.erase(it);
+        } else if (unused && entry.rasterScale > 0 && atlas_.Release(entry.region)) {
             it = entries_.erase(it);
         } else {
             ++it;
@@ -89,48 +97,85 @@ void SpriteTextures::EndFrame() {
 
 float SpriteTextures::RasterScaleFor(float screenScale) {
     float s = std::clamp(screenScale, 0.125f, 4.f);
-    float step = s < 1 ? 0.125f : 0.25f;
+    // Sixteenths below full size: a picture as big as the screen is then never more than a few percent
+    // larger than it is shown.
+    float step = s < 1 ? 0.0625f : 0.25f;
     return std::ceil(s / step - 1e-4f) * step;
 }
 
+PictureRasteriser::Job SpriteTextures::JobFor(const Sprite& sprite, float rasterScale) {
+    PictureRasteriser::Job job;
+    job.key = sprite.Serial();
+    job.file = sprite.File();
+    job.vector = sprite.IsVector();
+    job.rasterScale = rasterScale;
+    Vec2 size = sprite.PixelSize() * rasterScale;
+    job.width = std::clamp(static_cast<int>(std::lround(size.x)), 1, MaxRasterSide);
+    job.height = std::clamp(static_cast<int>(std::lround(size.y)), 1, MaxRasterSide);
+    return job;
+}
+
+float SpriteTextures::NeededScale(const Sprite& sprite, const Entry& entry, float screenScale) {
+    if (entry.rasterScale == 0) return sprite.IsVector() ? RasterScaleFor(screenScale) : 1.f;
+    // Shown clearly bigger than it was rasterised for: draw it again at the new size.
+    if (sprite.IsVector() && screenScale > entry.rasterScale * 1.25f && entry.rasterScale < 4.f)
+        return RasterScaleFor(screenScale);
+    return 0;
+}
+
 bool SpriteTextures::Rasterise(const Sprite& sprite, float rasterScale, Entry& entry) {
-    std::vector<std::uint8_t> pixels;
-    int w = 0, h = 0;
-    if (sprite.IsVector()) {
-        auto bytes = ReadWholeFile(sprite.File());
-        if (!bytes) return false;
-        Vec2 size = sprite.PixelSize() * rasterScale;
-        int tw = std::clamp(static_cast<int>(std::lround(size.x)), 1, MaxRasterSide);
-        int th = std::clamp(static_cast<int>(std::lround(size.y)), 1, MaxRasterSide);
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-        SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, tw, th) : nullptr;
-        if (rw) SDL_RWclose(rw);
-        if (!SurfacePixels(surface, pixels, w, h)) return false;
-    } else {
-        if (!SurfacePixels(IMG_Load(sprite.File().string().c_str()), pixels, w, h)) return false;
+    Take(PictureRasteriser::Rasterise(JobFor(sprite, rasterScale)), entry);
+    return !entry.failed;
+}
+
+void SpriteTextures::Take(PictureRasteriser::Result result, Entry& entry) {
+    if (result.job.rasterScale >= entry.pendingScale) entry.pendingScale = 0;
+    if (!result.error.empty()) {
+        // A bigger picture that fails leaves the smaller one in use.
+        if (entry.rasterScale == 0) Fail(entry, result.error);
+        return;
     }
-    Premultiply(pixels);
-    entry.region = atlas_.Add(pixels.data(), w, h);
-    entry.rasterScale = rasterScale;
-    return true;
+    if (result.job.rasterScale <= entry.rasterScale) return;
+    ShrinkToFit(result.pixels, result.width, result.height, entry.name);
+    entry.region = atlas_.Add(result.pixels.data(), result.width, result.height);
+    entry.rasterScale = result.job.rasterScale;
+}
+
+void SpriteTextures::Request(const Sprite& sprite, float rasterScale, Entry& entry) {
+    if (entry.pendingScale >= rasterScale) return;
+    entry.pendingScale = rasterScale;
+    rasteriser_->Submit(JobFor(sprite, rasterScale));
+}
+
+void SpriteTextures::Fail(Entry& entry, const std::string& why) {
+    entry.failed = true;
+    Log::Error(entry.name + " cannot be drawn: " + why);
+}
+
+void SpriteTextures::BeginFrame() {
+    if (!rasteriser_) return;
+    for (PictureRasteriser::Result& result : rasteriser_->TakeFinished()) {
+        auto it = entries_.find(result.job.key);
+        if (it != entries_.end()) Take(std::move(result), it->second);
+    }
 }
 
 bool SpriteTextures::UploadRunTimeTexture(const Sprite& sprite, Entry& entry) {
     const Texture& texture = *sprite.GetTexture();
     if (texture.Width() == 0 || texture.Height() == 0) return false;
     std::vector<std::uint8_t> pixels = texture.Pixels();
-    Premultiply(pixels);
-    bool sameSize =
-        entry.ownTexture && entry.region.width == texture.Width() && entry.region.height == texture.Height();
+    PictureRasteriser::Premultiply(pixels);
+    int w = texture.Width(), h = texture.Height();
+    ShrinkToFit(pixels, w, h, entry.name);
+    bool sameSize = entry.ownTexture && entry.region.width == w && entry.region.height == h;
     if (sameSize) {
         glBindTexture(GL_TEXTURE_2D, entry.ownTexture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Width(), texture.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                        pixels.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     } else {
         if (entry.ownTexture) glDeleteTextures(1, &entry.ownTexture);
-        entry.ownTexture = TextureAtlas::CreateTexture(texture.Width(), texture.Height(), pixels.data());
-        entry.region = AtlasRegion{entry.ownTexture, 0, 0, 1, 1, texture.Width(), texture.Height()};
+        entry.ownTexture = TextureAtlas::CreateTexture(w, h, pixels.data());
+        entry.region = AtlasRegion{entry.ownTexture, 0, 0, 1, 1, w, h};
     }
     entry.version = texture.Version();
     return true;
@@ -140,24 +185,34 @@ const AtlasRegion* SpriteTextures::Get(const Sprite& sprite, float screenScale) 
     Entry& entry = entries_[sprite.Serial()];
     if (entry.failed) return nullptr;
     entry.lastUsed = frame_;
-    bool ok = true;
-    if (sprite.GetTexture()) {
-        if (entry.version != sprite.GetTexture()->Version()) ok = UploadRunTimeTexture(sprite, entry);
-    } else if (entry.rasterScale == 0) {
-        ok = Rasterise(sprite, sprite.IsVector() ? RasterScaleFor(screenScale) : 1.f, entry);
-    } else if (sprite.IsVector() && screenScale > entry.rasterScale * 1.25f && entry.rasterScale < 4.f) {
-        // Shown clearly bigger than it was rasterised for: draw it again at the new size.
-        Entry bigger;
-        if (Rasterise(sprite, RasterScaleFor(screenScale), bigger)) entry = bigger;
-    }
-    if (!ok) {
-        entry.failed = true;
-        std::string name =
+    if (entry.name.empty())
+        entry.name =
             sprite.ResourcePath().empty() ? "a run-time sprite" : "sprite \"" + sprite.ResourcePath() + "\"";
-        Log::Error(name + " cannot be drawn: " + std::string(IMG_GetError()));
-        return nullptr;
+    if (sprite.GetTexture()) {
+        if (entry.version != sprite.GetTexture()->Version() && !UploadRunTimeTexture(sprite, entry)) {
+            Fail(entry, "its texture is empty");
+            return nullptr;
+        }
+        return &entry.region;
     }
-    return &entry.region;
+    if (float needed = NeededScale(sprite, entry, screenScale); needed > 0) {
+        if (rasteriser_) {
+            Request(sprite, needed, entry);
+        } else {
+            Rasterise(sprite, needed, entry);
+        }
+    }
+    return entry.failed || entry.rasterScale == 0 ? nullptr : &entry.region;
+}
+
+bool SpriteTextures::Prepare(const Sprite& sprite, float screenScale) {
+    if (!rasteriser_ || sprite.GetTexture()) return true;
+    Entry& entry = entries_[sprite.Serial()];
+    if (entry.failed) return true;
+    entry.lastUsed = frame_;
+    if (entry.name.empty()) entry.name = "sprite \"" + sprite.ResourcePath() + "\"";
+    if (float needed = NeededScale(sprite, entry, screenScale); needed > 0) Request(sprite, needed, entry);
+    return entry.rasterScale > 0 && entry.pendingScale == 0;
 }
 
 }  // namespace Platform

@@ -50,6 +50,44 @@ std::vector<std::string> Lines(TTF_Font* font, const std::string& text, int wrap
     return lines;
 }
 
+// The first `bytes` of a UTF-8 text, shortened so as not to end inside a character.
+std::string StartOf(const std::string& text, std::size_t bytes) {
+    while (bytes > 0 && bytes < text.size() && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80)
+        --bytes;
+    return text.substr(0, bytes);
+}
+
+// The longest start of `line` no wider than `width`.
+std::string FittingStart(TTF_Font* font, const std::string& line, int width) {
+    std::size_t fits = 0, tooWide = line.size() + 1;
+    while (tooWide - fits > 1) {
+        std::size_t mid = fits + (tooWide - fits) / 2;
+        if (Width(font, StartOf(line, mid)) <= width) {
+            fits = mid;
+        } else {
+            tooWide = mid;
+        }
+    }
+    return StartOf(line, fits);
+}
+
+// Keeps a text's picture within the largest texture: lines below it are dropped and lines wider than it
+// are cut. True when something was left out.
+bool CutToFit(TTF_Font* font, std::vector<std::string>& lines, int fontHeight, int lineSkip, int maxSide) {
+    bool cut = false;
+    if (lineSkip > 0 && fontHeight + lineSkip * static_cast<int>(lines.size() - 1) > maxSide) {
+        std::size_t fitting = static_cast<std::size_t>(std::max(0, (maxSide - fontHeight) / lineSkip)) + 1;
+        lines.resize(std::min(lines.size(), fitting));
+        cut = true;
+    }
+    for (auto& line : lines) {
+        if (Width(font, line) <= maxSide) continue;
+        line = FittingStart(font, line, maxSide);
+        cut = true;
+    }
+    return cut;
+}
+
 std::string KeyOf(const TextTextures::Request& r) {
     return r.font->File().string() + '\x1f' + std::to_string(r.pixelSize) + '\x1f' +
            std::to_string(r.wrapWidth) + '\x1f' + std::to_string(static_cast<int>(r.alignment)) + '\x1f' +
@@ -88,7 +126,11 @@ bool TextTextures::Render(const Request& request, Rendered& out) {
     if (!font) return false;
     auto lines = Lines(font, request.text, request.wrapWidth);
     int lineSkip = static_cast<int>(static_cast<float>(TTF_FontLineSkip(font)) * request.lineSpacing + 0.5f);
-    int height = TTF_FontHeight(font) + lineSkip * static_cast<int>(lines.size() - 1);
+    int maxSide = TextureAtlas::MaxSide();
+    if (CutToFit(font, lines, TTF_FontHeight(font), lineSkip, maxSide))
+        Log::ErrorOnce("a text is larger than the largest picture this device draws (" +
+                       std::to_string(maxSide) + " pixels a side): what lies beyond is cut");
+    int height = std::min(TTF_FontHeight(font) + lineSkip * static_cast<int>(lines.size() - 1), maxSide);
     int width = 1;
     for (const auto& line : lines) width = std::max(width, Width(font, line));
     if (height <= 0) return false;

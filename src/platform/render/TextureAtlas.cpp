@@ -31,6 +31,16 @@ TextureAtlas::~TextureAtlas() {
     if (!own_.empty()) glDeleteTextures(static_cast<GLsizei>(own_.size()), own_.data());
 }
 
+int TextureAtlas::MaxSide() {
+    static const int side = [] {
+        GLint device = 0;
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &device);
+        // A driver that answers nothing is taken at 2048, which every device the game runs on has.
+        return device > 0 ? std::min(static_cast<int>(device), 8192) : 2048;
+    }();
+    return side;
+}
+
 GLuint TextureAtlas::CreateTexture(int width, int height, const std::uint8_t* pixels) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
@@ -42,6 +52,14 @@ GLuint TextureAtlas::CreateTexture(int width, int height, const std::uint8_t* pi
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     return texture;
+}
+
+bool TextureAtlas::Release(const AtlasRegion& region) {
+    auto it = std::find(own_.begin(), own_.end(), region.texture);
+    if (it == own_.end()) return false;
+    glDeleteTextures(1, &*it);
+    own_.erase(it);
+    return true;
 }
 
 bool TextureAtlas::Place(Page& page, int w, int h, int& x, int& y) {

@@ -19,17 +19,22 @@ struct AtlasRegion {
 // never blends in a neighbour. Pictures too big to share get a texture of their own.
 class TextureAtlas {
 public:
-    explicit TextureAtlas(int pageSize = 2048) : pageSize_(pageSize) {}
+    explicit TextureAtlas(int pageSize = 1024) : pageSize_(pageSize) {}
     ~TextureAtlas();
     TextureAtlas(const TextureAtlas&) = delete;
     TextureAtlas& operator=(const TextureAtlas&) = delete;
 
     // `pixels` are premultiplied RGBA, rows from the top.
     AtlasRegion Add(const std::uint8_t* pixels, int width, int height);
+    // Frees a picture's texture when it has one of its own (pictures in shared pages stay); true then.
+    bool Release(const AtlasRegion& region);
     int PageCount() const { return static_cast<int>(pages_.size()); }
     int OwnTextureCount() const { return static_cast<int>(own_.size()); }
 
     static GLuint CreateTexture(int width, int height, const std::uint8_t* pixels);
+    // The largest side of a texture: the device's limit, and at most 8192 (a picture of 8192 x 8192 is
+    // already 256 MB). Asked of the current OpenGL context once.
+    static int MaxSide();
 
 private:
     struct Page {

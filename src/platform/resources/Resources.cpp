@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -139,7 +140,13 @@ std::optional<float> NumericAttribute(std::string_view tag, std::string_view nam
     return std::nullopt;
 }
 
-// Width and height of the <svg> element (pixels), else the size of its viewBox.
+// A side from 1 to MaxPictureSide pixels (strtof also reads "inf", "nan" and numbers beyond a float).
+bool SanePictureSide(float pixels) {
+    return std::isfinite(pixels) && pixels >= 0.5f && pixels <= static_cast<float>(MaxPictureSide);
+}
+
+// Width and height of the <svg> element (pixels), else the size of its viewBox; none when the size it
+// gives is not a sane one.
 std::optional<ImageInfo> ReadSvgInfo(const std::string& text) {
     auto open = text.find("<svg");
     if (open == std::string::npos) return std::nullopt;
@@ -149,7 +156,10 @@ std::optional<ImageInfo> ReadSvgInfo(const std::string& text) {
     auto round = [](float v) { return static_cast<int>(v + 0.5f); };
     auto w = NumericAttribute(tag, "width");
     auto h = NumericAttribute(tag, "height");
-    if (w && h) return ImageInfo{round(*w), round(*h)};
+    if (w && h) {
+        if (!SanePictureSide(*w) || !SanePictureSide(*h)) return std::nullopt;
+        return ImageInfo{round(*w), round(*h)};
+    }
     auto box = tag.find("viewBox");
     if (box == std::string_view::npos) return std::nullopt;
     auto quote = tag.find_first_of("\"'", box);
@@ -158,7 +168,8 @@ std::optional<ImageInfo> ReadSvgInfo(const std::string& text) {
     for (char& ch : values)
         if (ch == ',') ch = ' ';
     float x, y, width, height;
-    if (std::sscanf(values.c_str(), "%f %f %f %f", &x, &y, &width, &height) != 4 || width <= 0 || height <= 0)
+    if (std::sscanf(values.c_str(), "%f %f %f %f", &x, &y, &width, &height) != 4 || !SanePictureSide(width) ||
+        !SanePictureSide(height))
         return std::nullopt;
     return ImageInfo{round(width), round(height)};
 }

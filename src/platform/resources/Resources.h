@@ -20,6 +20,10 @@ struct ImageInfo {
     int height = 0;
 };
 
+// The largest side, in pixels, that a picture file may give itself: beyond any screen, and beyond what
+// a texture can hold on most devices.
+constexpr int MaxPictureSide = 16384;
+
 // Resources by path ("flavors/cocoa", "audio/sfx/tap", "prefabs/Loader"), looked up in an ordered list of
 // folders (the game's assets first; tests add their fixture folders). Loaded assets are cached by type
 // and path so each is read once.

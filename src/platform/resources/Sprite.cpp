@@ -8,6 +8,15 @@
 namespace Platform {
 namespace {
 
+// Sane bounds of a sidecar's values: beyond them a sprite is invisibly small or huge, or hangs far away
+// from its own picture (a pivot of 0..1 lies on the picture).
+constexpr double MinPixelsPerUnit = 0.01, MaxPixelsPerUnit = 100000;
+constexpr double MaxPivot = 100;
+
+bool Within(const nlohmann::json& v, double lo, double hi) {
+    return v.is_number() && v.get<double>() >= lo && v.get<double>() <= hi;
+}
+
 // Reads the optional sidecar {"pixelsPerUnit": 100, "pivot": [0.5, 0]}; returns an error text or "".
 std::string ReadSidecar(const std::string& text, const std::string& file, float& ppu, Vec2& pivot) {
     auto json = nlohmann::json::parse(text, nullptr, false, true);
@@ -15,12 +24,13 @@ std::string ReadSidecar(const std::string& text, const std::string& file, float&
     for (auto it = json.begin(); it != json.end(); ++it) {
         const auto& v = it.value();
         if (it.key() == "pixelsPerUnit") {
-            if (!v.is_number() || v.get<float>() <= 0)
-                return file + ": pixelsPerUnit must be a number above 0";
+            if (!Within(v, MinPixelsPerUnit, MaxPixelsPerUnit))
+                return file + ": pixelsPerUnit must be a number from 0.01 to 100000";
             ppu = v.get<float>();
         } else if (it.key() == "pivot") {
-            if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
-                return file + ": pivot must be [x, y]";
+            if (!v.is_array() || v.size() != 2 || !Within(v[0], -MaxPivot, MaxPivot) ||
+                !Within(v[1], -MaxPivot, MaxPivot))
+                return file + ": pivot must be [x, y], each from -100 to 100";
             pivot = {v[0].get<float>(), v[1].get<float>()};
         } else {
             return file + ": unknown member \"" + it.key() + "\"";
@@ -45,7 +55,8 @@ std::shared_ptr<Sprite> Sprite::LoadAsset(Resources& resources, const std::strin
         }
         auto info = Resources::ReadImageInfo(*file);
         if (!info || info->width <= 0 || info->height <= 0) {
-            error = file->filename().string() + ": the picture's size cannot be read";
+            error = file->filename().string() + ": the picture's size cannot be read, or is not from 1 to " +
+                    std::to_string(MaxPictureSide) + " pixels";
             return nullptr;
         }
         auto sprite = std::make_shared<Sprite>();

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "platform/resources/Resources.h"
 
@@ -232,6 +234,21 @@ OrderedJson PathOrNull(const std::string& path) {
 }
 
 }  // namespace
+
+bool CheckNesting(const Json& doc, std::string& error) {
+    std::vector<std::pair<const Json*, int>> open{{&doc, 1}};
+    while (!open.empty()) {
+        auto [value, depth] = open.back();
+        open.pop_back();
+        if (depth > MaxJsonNesting) {
+            error = "nested deeper than " + std::to_string(MaxJsonNesting) + " levels";
+            return false;
+        }
+        for (const Json& item : *value)
+            if (item.is_structured()) open.emplace_back(&item, depth + 1);
+    }
+    return true;
+}
 
 std::string JsonTypeName(const Json& j) {
     switch (j.type()) {

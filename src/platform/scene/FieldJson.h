@@ -14,6 +14,12 @@ namespace Platform {
 using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
 
+// Documents nested deeper than this are refused before they are read: no file of the game comes near it,
+// and the readers (and the messages that quote a value) walk a value level by level.
+constexpr int MaxJsonNesting = 200;
+// False, with the reason in `error`, for a document nested deeper than MaxJsonNesting.
+bool CheckNesting(const Json& doc, std::string& error);
+
 // "a list", "a text \"fast\"", "a number 2" and the like, for messages.
 std::string JsonTypeName(const Json& j);
 

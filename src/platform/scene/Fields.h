@@ -77,8 +77,10 @@ public:
         auto it = objects.find(p);
         return it == objects.end() ? p : it->second;
     }
+    // (Not for SceneObject, which is incomplete here: clang refuses to test it against Component.)
     template <typename T>
-    requires std::derived_from<T, Component> T* Remap(T* p) const {
+        requires(!std::same_as<T, SceneObject> && std::derived_from<T, Component>)
+    T* Remap(T* p) const {
         auto it = components.find(p);
         return it == components.end() ? p : dynamic_cast<T*>(it->second);
     }

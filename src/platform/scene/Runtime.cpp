@@ -255,7 +255,8 @@ void Runtime::Step(float dt) {
     for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->Draw();
 }
 
-bool Runtime::ReplaceScene(const std::string& name, std::string& error) {
+bool Runtime::ReadScene(const std::string& name, std::vector<std::unique_ptr<SceneObject>>& roots,
+                        std::string& error) {
     std::string file = "scenes/" + name + ".json";
     auto path = Resources::IsSafePath(name) ? resources_.Find("scenes/" + name, {".json"}) : std::nullopt;
     if (!path) {
@@ -267,11 +268,14 @@ bool Runtime::ReplaceScene(const std::string& name, std::string& error) {
         error = file + ": cannot be read";
         return false;
     }
-    std::vector<std::unique_ptr<SceneObject>> roots;
     if (auto loadError = SceneReader(resources_).ReadScene(file, *text, roots)) {
         error = loadError->Text();
         return false;
     }
+    return true;
+}
+
+void Runtime::ShowScene(const std::string& name, std::vector<std::unique_ptr<SceneObject>> roots) {
     ProcessDestroys();
     while (!scene_.empty()) DestroyNow(scene_.back().get());
     ProcessDestroys();
@@ -282,8 +286,8 @@ bool Runtime::ReplaceScene(const std::string& name, std::string& error) {
         AdoptRoot(std::move(root));
     }
     for (SceneObject* root : added) NotifyCreatedTree(*root);
+    lastLoadError_.clear();
     OnSceneLoaded.Raise(activeScene_);
-    return true;
 }
 
 bool Runtime::LoadSceneNow(const std::string& name) {
@@ -294,8 +298,9 @@ bool Runtime::LoadSceneNow(const std::string& name) {
 }
 
 bool Runtime::LoadSceneNow(const std::string& name, std::string& error) {
-    if (ReplaceScene(name, error)) {
-        lastLoadError_.clear();
+    std::vector<std::unique_ptr<SceneObject>> roots;
+    if (ReadScene(name, roots, error)) {
+        ShowScene(name, std::move(roots));
         return true;
     }
     lastLoadError_ = error;
@@ -313,6 +318,27 @@ std::shared_ptr<SceneLoadOperation> Runtime::LoadSceneInBackground(const std::st
     return op;
 }
 
+// True once the load has ended, shown or failed.
+bool Runtime::AdvanceBackgroundLoad(SceneLoadOperation& op, float dt) {
+    if (op.framesWaited_++ < 1) return false;
+    if (!op.built_) {
+        op.built_ = true;
+        if (!ReadScene(op.name_, op.roots_, op.error_)) {
+            lastLoadError_ = op.error_;
+            Log::Error(op.error_);
+            return true;
+        }
+    }
+    std::vector<SceneObject*> roots;
+    for (const auto& root : op.roots_) roots.push_back(root.get());
+    bool ready = true;
+    for (std::size_t i = 0; i < modules_.size(); ++i) ready = modules_[i]->PrepareScene(roots) && ready;
+    op.preparing_ += dt;
+    if (!ready && op.preparing_ < MaxPrepareSeconds) return false;
+    ShowScene(op.name_, std::move(op.roots_));
+    return true;
+}
+
 void Runtime::ProcessSceneRequests() {
     if (requestedScene_) {
         std::string name = std::move(*requestedScene_);
@@ -321,12 +347,11 @@ void Runtime::ProcessSceneRequests() {
     }
     for (std::size_t i = 0; i < asyncLoads_.size();) {
         auto op = asyncLoads_[i];
-        if (op->framesWaited_++ < 1) {
+        if (!AdvanceBackgroundLoad(*op, deltaTime_)) {
             ++i;
             continue;
         }
         asyncLoads_.erase(asyncLoads_.begin() + static_cast<long>(i));
-        if (!LoadSceneNow(op->name_)) op->error_ = lastLoadError_;
         op->done_ = true;
     }
 }

@@ -33,7 +33,8 @@ struct Scene {
 };
 
 // A scene load running in the background: the file is read and built during the frame after the
-// request and the new scene replaces the old one at the end of that frame.
+// request; the new scene replaces the old one at the end of the first frame after that in which every
+// module is ready to show it (the renderer's pictures are drawn), or after MaxPrepareSeconds at most.
 class SceneLoadOperation {
 public:
     bool IsDone() const { return done_; }
@@ -46,6 +47,9 @@ private:
     std::string name_;
     bool done_ = false;
     int framesWaited_ = 0;
+    bool built_ = false;
+    float preparing_ = 0;  // seconds
+    std::vector<std::unique_ptr<SceneObject>> roots_;
     std::string error_;
 };
 
@@ -87,6 +91,7 @@ public:
     std::uint64_t FrameCount() const { return frameCount_; }
 
     // --- scenes (files scenes/<name>.json among the resources)
+    static constexpr float MaxPrepareSeconds = 3;
     bool LoadSceneNow(const std::string& name);
     // The same, with the reason for a failure given to the caller (and kept in LastLoadError) instead of
     // the error log, for callers that report it in their own words.
@@ -147,7 +152,10 @@ private:
     void ProcessDestroys();
     void DestroyNow(SceneObject* object);
     void ProcessSceneRequests();
-    bool ReplaceScene(const std::string& name, std::string& error);
+    bool AdvanceBackgroundLoad(SceneLoadOperation& op, float dt);
+    bool ReadScene(const std::string& name, std::vector<std::unique_ptr<SceneObject>>& roots,
+                   std::string& error);
+    void ShowScene(const std::string& name, std::vector<std::unique_ptr<SceneObject>> roots);
     std::vector<std::unique_ptr<SceneObject>>* ListOf(const SceneObject* root);
 
     std::vector<std::unique_ptr<SceneObject>> persistent_;

@@ -24,6 +24,20 @@ SceneReader::SceneReader(Resources& resources, const ComponentRegistry& registry
 
 namespace {
 
+// Deeper trees are refused: a scene is a few dozen levels deep, and a tree is walked level by level.
+constexpr int MaxObjectDepth = 64;
+
+// How many levels a built tree has (a built tree is never deeper than MaxObjectDepth).
+int Height(const SceneObject& object) {
+    int below = 0;
+    for (const auto& child : object.Children()) below = std::max(below, Height(*child));
+    return below + 1;
+}
+
+std::string TooDeepText() {
+    return "objects nested deeper than " + std::to_string(MaxObjectDepth) + " levels";
+}
+
 // The reading of one file: JSON in, a detached tree out.
 class FileReading {
 public:
@@ -31,7 +45,9 @@ public:
         : resources_(resources), registry_(registry) {}
 
     std::optional<Json> Parse(const std::string& file, std::string_view text, ReadContext& ctx);
-    std::unique_ptr<SceneObject> ReadObject(const Json& j, const std::string& parentPath, ReadContext& ctx);
+    // `depth` counts the object's level in the tree: 1 for a root.
+    std::unique_ptr<SceneObject> ReadObject(const Json& j, const std::string& parentPath, int depth,
+                                            ReadContext& ctx);
     void ResolveReferences(const std::vector<SceneObject*>& roots, ReadContext& ctx);
 
 private:
@@ -46,19 +62,33 @@ private:
 std::optional<Json> FileReading::Parse(const std::string& file, std::string_view text, ReadContext& ctx) {
     ctx.file = file;
     ctx.resources = &resources_;
+    std::optional<Json> doc;
     try {
-        return Json::parse(text.begin(), text.end(), nullptr, true, true);
-    } catch (const Json::parse_error& e) {
+        doc = Json::parse(text.begin(), text.end(), nullptr, true, true);
+    } catch (const Json::exception& e) {
+        // A syntax error, a number beyond the range of a double and the like: the library's reason
+        // without its "[json.exception....]" tag.
         std::string what = e.what();
-        auto at = what.find("parse error");
-        ctx.Fail("not valid JSON: " + (at == std::string::npos ? what : what.substr(at)));
+        auto tag = what.find("] ");
+        ctx.Fail("not valid JSON: " + (tag == std::string::npos ? what : what.substr(tag + 2)));
         return std::nullopt;
     }
+    std::string error;
+    if (!CheckNesting(*doc, error)) {
+        ctx.Fail(error);
+        return std::nullopt;
+    }
+    return doc;
 }
 
-std::unique_ptr<SceneObject> FileReading::ReadObject(const Json& j, const std::string& parentPath,
+std::unique_ptr<SceneObject> FileReading::ReadObject(const Json& j, const std::string& parentPath, int depth,
                                                      ReadContext& ctx) {
     ctx.field.clear();
+    if (depth > MaxObjectDepth) {
+        ctx.objectPath = parentPath;
+        ctx.Fail(TooDeepText());
+        return nullptr;
+    }
     if (!j.is_object()) {
         ctx.objectPath = parentPath + "/?";
         ctx.Fail("expected an object, got " + JsonTypeName(j));
@@ -84,6 +114,8 @@ std::unique_ptr<SceneObject> FileReading::ReadObject(const Json& j, const std::s
         std::string error;
         auto prefab = resources_.Prefab(it->get<std::string>(), error);
         if (!prefab) return ctx.Fail(error), nullptr;
+        if (depth - 1 + Height(*prefab) > MaxObjectDepth)
+            return ctx.Fail(TooDeepText() + " with the prefab"), nullptr;
         object = CloneTree(*prefab);
         if (!j.contains("name")) name = object->Name();
         ctx.objectPath = path = parentPath + "/" + name;
@@ -122,7 +154,7 @@ std::unique_ptr<SceneObject> FileReading::ReadObject(const Json& j, const std::s
         }
         for (const auto& childJson : *it) {
             // The child's anchors are laid out inside this object's rectangle, so it is attached first.
-            auto child = ReadObject(childJson, path, ctx);
+            auto child = ReadObject(childJson, path, depth + 1, ctx);
             if (!child) return nullptr;
             object->AddChild(std::move(child));
         }
@@ -257,7 +289,7 @@ std::optional<LoadError> SceneReader::ReadScene(const std::string& file, std::st
         }
     std::vector<std::unique_ptr<SceneObject>> built;
     for (const auto& item : (*doc)["objects"]) {
-        auto object = reading.ReadObject(item, "", ctx);
+        auto object = reading.ReadObject(item, "", 1, ctx);
         if (!object) return ctx.error;
         built.push_back(std::move(object));
     }
@@ -275,7 +307,7 @@ std::unique_ptr<SceneObject> SceneReader::ReadPrefab(const std::string& file, st
     FileReading reading(resources_, registry_);
     auto doc = reading.Parse(file, text, ctx);
     std::unique_ptr<SceneObject> root;
-    if (doc) root = reading.ReadObject(*doc, "", ctx);
+    if (doc) root = reading.ReadObject(*doc, "", 1, ctx);
     if (root) reading.ResolveReferences({root.get()}, ctx);
     if (ctx.Failed()) {
         error = *ctx.error;

@@ -8,6 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/scene/Runtime.h"
+#include "platform/storage/DataCommit.h"
 
 namespace fs = std::filesystem;
 
@@ -62,10 +63,10 @@ AnalyticsService& AnalyticsService::Of(Runtime& world) {
 
 DeviceAnalytics::DeviceAnalytics(fs::path folder) : folder_(std::move(folder)) {}
 
-DeviceAnalytics::~DeviceAnalytics() = default;  // the checks are joined with their threads
+DeviceAnalytics::~DeviceAnalytics() = default;  // the checks finish first
 
 void DeviceAnalytics::CheckAndFixDependencies(Completion done) {
-    checks_.emplace_back([folder = folder_, file = FilePath(), done = std::move(done)] {
+    checks_.Run([folder = folder_, file = FilePath(), done = std::move(done)] {
         std::error_code ec;
         fs::create_directories(folder, ec);
         std::ofstream probe(file, std::ios::app);
@@ -94,6 +95,7 @@ void DeviceAnalytics::Append(const std::string& line) {
     out.flush();
     if (out) {
         failureReported_ = false;
+        CommitDataFolder();
         return;
     }
     if (!failureReported_) Log::Error("analytics: cannot write " + file.string());

@@ -5,10 +5,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <thread>
-#include <vector>
 
 #include "platform/scene/RuntimeModule.h"
+#include "platform/core/BackgroundJobs.h"
 
 namespace Platform {
 
@@ -43,7 +42,7 @@ public:
 // The default service: nothing leaves the device. Each event is appended as one line of JSON (its name,
 // its time in UTC and its parameter if it has one) to a file in the data folder; when the file grows
 // past a limit it is moved aside (replacing the previous old file) and a new one begun. The readiness
-// check makes sure that the folder exists and the file can be opened, on a thread of its own.
+// check makes sure that the folder exists and the file can be opened, off the frame loop.
 class DeviceAnalytics : public AnalyticsService {
 public:
     static constexpr std::string_view FileName = "analytics.jsonl";
@@ -63,7 +62,7 @@ private:
     void Append(const std::string& line);
 
     std::filesystem::path folder_;
-    std::vector<std::jthread> checks_;
+    BackgroundJobs checks_;
     bool failureReported_ = false;
 };
 

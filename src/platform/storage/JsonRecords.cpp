@@ -5,8 +5,15 @@
 namespace Platform {
 namespace {
 
-Json ParseLeniently(std::string_view text) {
-    return Json::parse(text.begin(), text.end(), nullptr, false, true);
+// The document, or none with the reason: not JSON, or nested too deep to be a record.
+std::optional<Json> Parse(std::string_view text, std::string& error) {
+    Json doc = Json::parse(text.begin(), text.end(), nullptr, false, true);
+    if (doc.is_discarded()) {
+        error = "not valid JSON";
+        return std::nullopt;
+    }
+    if (!CheckNesting(doc, error)) return std::nullopt;
+    return doc;
 }
 
 }  // namespace
@@ -18,13 +25,14 @@ std::string RecordToJsonText(const FieldTable& fields, const void* record, bool 
 RecordReadReport ReadRecordTextLenient(const FieldTable& fields, void* record, void* scratch,
                                        std::string_view text) {
     RecordReadReport report;
-    Json doc = ParseLeniently(text);
-    if (doc.is_discarded() || !doc.is_object()) return report;
+    std::string error;
+    std::optional<Json> doc = Parse(text, error);
+    if (!doc || !doc->is_object()) return report;
     report.parsed = true;
     const CloneMap plain;
     for (const auto& field : fields.Items()) {
-        auto it = doc.find(field.name);
-        if (it == doc.end()) {
+        auto it = doc->find(field.name);
+        if (it == doc->end()) {
             report.missing.push_back(field.name);
             continue;
         }
@@ -42,13 +50,14 @@ RecordReadReport ReadRecordTextLenient(const FieldTable& fields, void* record, v
 }
 
 bool ReadRecordText(const FieldTable& fields, void* record, std::string_view text, std::string* error) {
-    Json doc = ParseLeniently(text);
-    if (doc.is_discarded()) {
-        if (error) *error = "not valid JSON";
+    std::string why;
+    std::optional<Json> doc = Parse(text, why);
+    if (!doc) {
+        if (error) *error = why;
         return false;
     }
     ReadContext ctx;
-    ReadRecord(fields, record, doc, ctx);
+    ReadRecord(fields, record, *doc, ctx);
     if (ctx.Failed()) {
         if (error) *error = (ctx.error->field.empty() ? "" : ctx.error->field + ": ") + ctx.error->message;
         return false;

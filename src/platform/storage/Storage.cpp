@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/resources/Resources.h"
+#include "platform/storage/DataCommit.h"
 
 namespace fs = std::filesystem;
 
@@ -44,6 +45,13 @@ std::optional<std::string> Storage::Read(std::string_view name) const {
 
 namespace {
 
+// Where a write of `path` goes before it replaces the file.
+fs::path TemporaryOf(const fs::path& path) {
+    fs::path temp = path;
+    temp += ".tmp";
+    return temp;
+}
+
 bool WriteAll(int fd, std::string_view content) {
     while (!content.empty()) {
         ssize_t n = ::write(fd, content.data(), content.size());
@@ -73,8 +81,7 @@ bool Storage::Write(std::string_view name, std::string_view content, std::string
     fs::create_directories(folder_, ec);
     if (ec) return fail("cannot create " + folder_.string() + ": " + ec.message());
 
-    fs::path temp = *path;
-    temp += ".tmp";
+    fs::path temp = TemporaryOf(*path);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return fail("cannot write " + temp.string() + ": " + std::strerror(errno));
     bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
@@ -89,6 +96,7 @@ bool Storage::Write(std::string_view name, std::string_view content, std::string
         fs::remove(temp, ec);
         return fail("cannot replace " + path->string() + ": " + ec.message());
     }
+    CommitDataFolder();
     return true;
 }
 
@@ -101,7 +109,9 @@ bool Storage::Exists(std::string_view name) const {
 bool Storage::Remove(std::string_view name) const {
     auto path = PathOf(name);
     std::error_code ec;
-    return path && fs::remove(*path, ec);
+    if (!path || !fs::remove(*path, ec)) return false;
+    CommitDataFolder();
+    return true;
 }
 
 bool Storage::Rename(std::string_view from, std::string_view to) const {
@@ -109,7 +119,34 @@ bool Storage::Rename(std::string_view from, std::string_view to) const {
     if (!a || !b) return false;
     std::error_code ec;
     fs::rename(*a, *b, ec);
-    return !ec;
+    if (ec) return false;
+    CommitDataFolder();
+    return true;
+}
+
+std::optional<std::string> Storage::MoveAside(std::string_view name, std::string_view base) const {
+    auto from = PathOf(name);
+    if (!from || !PathOf(base)) return std::nullopt;
+    constexpr int MostKept = 1000;
+    for (int n = 1; n <= MostKept; ++n) {
+        std::string candidate(base);
+        if (n > 1) candidate.append(".").append(std::to_string(n));
+        fs::path to = folder_ / candidate;
+        std::error_code ec;
+        // Only a name that nothing has is taken (an error asking counts as taken).
+        if (fs::symlink_status(to, ec).type() != fs::file_type::not_found) continue;
+        fs::rename(*from, to, ec);
+        return ec ? std::nullopt : std::optional<std::string>(candidate);
+    }
+    return std::nullopt;
+}
+
+void Storage::RemoveLeftoverTemporary(std::string_view name) const {
+    auto path = PathOf(name);
+    if (!path) return;
+    fs::path temp = TemporaryOf(*path);
+    std::error_code ec;
+    if (fs::is_regular_file(fs::symlink_status(temp, ec))) fs::remove(temp, ec);
 }
 
 }  // namespace Platform

@@ -28,6 +28,11 @@ public:
     bool Remove(std::string_view name) const;
     // Replaces `to` by `from`; false when `from` is missing or the rename failed.
     bool Rename(std::string_view from, std::string_view to) const;
+    // Moves `name` (a file or anything else) to `base`, or to "base.2", "base.3"... when that is taken,
+    // never replacing anything; the name it now has, or none when it could not be moved.
+    std::optional<std::string> MoveAside(std::string_view name, std::string_view base) const;
+    // Removes the temporary file that a write of `name` cut short (a crash, a kill) left behind.
+    void RemoveLeftoverTemporary(std::string_view name) const;
 
 private:
     std::filesystem::path folder_;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <thread>
+#include <utility>
 
 #include "platform/app/UrlOpener.h"
 #include "platform/services/AnalyticsService.h"
@@ -14,6 +15,94 @@
 namespace {
 
 namespace fs = std::filesystem;
+using Platform::UrlOpenResult;
+using Strings = std::vector<std::string>;
+
+// A grown-up check that the test passes or closes by hand.
+struct FakeGate : Platform::UrlGate {
+    void Ask(std::function<void()> passed) override {
+        ++asked;
+        pending = std::move(passed);
+    }
+    bool IsAsking() const override { return pending != nullptr; }
+    void Pass() { std::exchange(pending, nullptr)(); }
+    void Close() { pending = nullptr; }
+
+    int asked = 0;
+    std::function<void()> pending;
+};
+
+TEST(UrlOpener, WithTheCheckOnAnAddressOpensOnlyOnceItsCheckIsPassedAndIsTheOneAskedFor) {
+    TestSupport::TestWorld world;
+    Platform::UrlOpener& opener = Platform::UrlOpener::Of(*world);
+    ASSERT_TRUE(opener.IsGateOn()) << "on unless switched off";
+    FakeGate gate;
+    opener.SetGate(&gate);
+
+    EXPECT_EQ(opener.Open("https://store.example/pizza"), UrlOpenResult::Checking);
+    EXPECT_TRUE(opener.IsChecking());
+    EXPECT_EQ(opener.Open("https://store.example/other"), UrlOpenResult::Ignored) << "one check at a time";
+    world.Frames(30);
+    EXPECT_TRUE(opener.Opened().empty()) << "a tap alone opens nothing";
+    gate.Pass();
+    EXPECT_EQ(opener.Opened(), Strings{"https://store.example/pizza"});
+    EXPECT_FALSE(opener.IsChecking());
+
+    // A closed check opens nothing, and the next tap asks again.
+    EXPECT_EQ(opener.Open("https://example.org/privacy"), UrlOpenResult::Checking);
+    gate.Close();
+    EXPECT_EQ(opener.Opened().size(), 1u);
+    EXPECT_EQ(opener.Open("https://example.org/privacy"), UrlOpenResult::Checking);
+    EXPECT_EQ(gate.asked, 3);
+}
+
+TEST(UrlOpener, TheSameAddressWithinTwoSecondsOfOpeningIsIgnoredWithTheCheckOnOrOff) {
+    for (bool gateOn : {false, true}) {
+        TestSupport::TestWorld world;
+        Platform::UrlOpener& opener = Platform::UrlOpener::Of(*world);
+        FakeGate gate;
+        opener.SetGate(&gate);
+        opener.SetGateOn(gateOn);
+        auto open = [&](const char* url) {
+            UrlOpenResult result = opener.Open(url);
+            if (result == UrlOpenResult::Checking) gate.Pass();
+            return result;
+        };
+        const UrlOpenResult opens = gateOn ? UrlOpenResult::Checking : UrlOpenResult::Opened;
+        EXPECT_EQ(open("https://store.example/pizza"), opens);
+        // Five quick taps: one opening.
+        for (int tap = 0; tap < 4; ++tap) {
+            world.Frames(6);
+            EXPECT_EQ(open("https://store.example/pizza"), UrlOpenResult::Ignored) << tap;
+        }
+        EXPECT_EQ(open("https://store.example/cupcake"), opens) << "another address is not held back";
+        world.Frames(90);  // 1.9 s after the first opening in all
+        EXPECT_EQ(open("https://store.example/pizza"), UrlOpenResult::Ignored);
+        world.Frames(7);
+        EXPECT_EQ(open("https://store.example/pizza"), opens) << "two seconds later it opens again";
+        EXPECT_EQ(opener.Opened(), (Strings{"https://store.example/pizza", "https://store.example/cupcake",
+                                            "https://store.example/pizza"}))
+            << "check on: " << gateOn;
+        EXPECT_EQ(gate.asked, gateOn ? 3 : 0) << "an ignored tap does not show the check";
+    }
+}
+
+TEST(UrlOpener, WithTheCheckOnAndNoneProvidedNothingOpensAndThatIsReportedOnce) {
+    TestSupport::TestWorld world;
+    Platform::UrlOpener& opener = Platform::UrlOpener::Of(*world);
+    EXPECT_EQ(opener.Open("https://store.example/pizza"), UrlOpenResult::Refused);
+    EXPECT_EQ(opener.Open("https://store.example/other"), UrlOpenResult::Refused);
+    EXPECT_TRUE(opener.Opened().empty());
+    ASSERT_EQ(Platform::Log::Messages().size(), 1u);
+    EXPECT_NE(Platform::Log::Messages()[0].find("m_parentalGate"), std::string::npos);
+    FakeGate gate;
+    opener.SetGate(&gate);
+    opener.RemoveGate(nullptr);
+    EXPECT_EQ(opener.Open("https://store.example/pizza"), UrlOpenResult::Checking)
+        << "only its own gate is removed";
+    opener.RemoveGate(&gate);
+    EXPECT_FALSE(opener.IsChecking());
+}
 
 TEST(UrlOpener, HandsOnlyWebAndStoreAddressesToTheSystemAndRecordsThem) {
     TestSupport::TestWorld world;
@@ -37,9 +126,10 @@ TEST(UrlOpener, HandsOnlyWebAndStoreAddressesToTheSystemAndRecordsThem) {
     };
     Platform::UrlOpener& opener = Platform::UrlOpener::Of(*world);
     EXPECT_EQ(&opener, &Platform::UrlOpener::Of(*world)) << "installed once";
+    opener.SetGateOn(false);
     std::vector<std::string> expected;
     for (const Case& c : cases) {
-        EXPECT_EQ(opener.Open(c.url), c.opens) << c.url;
+        EXPECT_EQ(opener.Open(c.url), c.opens ? UrlOpenResult::Opened : UrlOpenResult::Refused) << c.url;
         if (c.opens) expected.push_back(c.url);
     }
     EXPECT_EQ(opener.Opened(), expected);

@@ -22,9 +22,11 @@ public:
 
     // An empty optional when the surface is open; otherwise why it cannot be (a failure other than a
     // missing display fails the test).
-    std::optional<std::string> Open(int width, int height) {
+    // With patient pictures frames do not wait for pictures, as in a window.
+    std::optional<std::string> Open(int width, int height, bool patientPictures = false) {
         Platform::SdlBackendOptions options;
         options.offscreen = true;
+        options.patientPictures = patientPictures;
         options.width = width;
         options.height = height;
         std::string error;

@@ -3,6 +3,7 @@
 #include "engine/ScreenUtils.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "services/ServicesComponents.h"
+#include "services/support/GateFinger.h"
 
 namespace ServicesTest {
 
@@ -34,6 +35,18 @@ void ServicesWorld::Tap(const Platform::SceneObject& uiElement) {
     world.Frames(1);
     events.InjectRelease(0, at);
     world.Frames(1);
+}
+
+Kiv::KivParentalGate* ServicesWorld::Gate() {
+    return GateFinger::Gate();
+}
+
+void ServicesWorld::TapKey(int digit) {
+    GateFinger::TapKey(*this, digit);
+}
+
+void ServicesWorld::PassGate() {
+    GateFinger::Pass(*this);
 }
 
 }  // namespace ServicesTest

@@ -7,6 +7,10 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/support/TestWorld.h"
 
+namespace Kiv {
+class KivParentalGate;
+}
+
 namespace ServicesTest {
 
 // Registers every component type that the fixture scenes use.
@@ -20,6 +24,12 @@ public:
 
     // A press and a release at the centre of a UI element, one frame each.
     void Tap(const Platform::SceneObject& uiElement);
+    // The engine's grown-up check; none when the engine has none.
+    static Kiv::KivParentalGate* Gate();
+    // Taps the key of that numeral on the check's keypad.
+    void TapKey(int digit);
+    // Taps the numbers the check asks for, as a grown-up would, and waits for the panel to go.
+    void PassGate();
     static Platform::Vec2 CenterOf(const Platform::SceneObject& uiElement);
 
     TestSupport::TestWorld world;

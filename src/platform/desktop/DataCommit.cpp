@@ -1,0 +1,7 @@
+#include "platform/storage/DataCommit.h"
+
+namespace Platform {
+
+void CommitDataFolder() {}
+
+}  // namespace Platform
