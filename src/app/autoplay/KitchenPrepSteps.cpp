@@ -74,7 +74,7 @@ Step RollShown() {
                     return "the dough is not a ball";
                 return {};
             },
-            2, "13-roll"};
+            2, "roll-1-ball"};
 }
 
 Step RollFlat() {
@@ -97,7 +97,7 @@ Step RollFlat() {
                 if (page->pin->IsMoving()) return "the pin is still on its way home";
                 return Offered(s, *page);
             },
-            8, "14-rolled"};
+            8, "roll-2-flat"};
 }
 
 Step ChopShown() {
@@ -109,7 +109,7 @@ Step ChopShown() {
                 if (!food || !food->IsReady.Value()) return "no food lies ready on the board";
                 return {};
             },
-            2, "15-chop"};
+            2, "chop-1-first"};
 }
 
 // One release of the knife cuts one slice; the knife is free again once the slice has fallen away.
@@ -138,7 +138,7 @@ Step ChopSlice(int n, int total) {
                     return "no food lies ready on the board";
                 return {};
             },
-            4, n == total ? "16-chopped" : (n == 2 ? "15-chop-2" : "")};
+            4, n == total ? "chop-3-all-chopped" : (n == 2 ? "chop-2-two-slices" : "")};
 }
 
 Step FryShown() {
@@ -152,7 +152,7 @@ Step FryShown() {
                     if (At(*ingred).x < -16) return "an ingredient is off the screen";
                 return {};
             },
-            2, "17-fry"};
+            2, "fry-1-raw"};
 }
 
 Step FryIngredient(int i, int total) {
@@ -178,7 +178,7 @@ Step FryIngredient(int i, int total) {
                 if (i + 1 == total) return Offered(s, *page);
                 return {};
             },
-            5, i + 1 == total ? "18-fried" : (i == 0 ? "17-fry-oil" : "")};
+            5, i + 1 == total ? "fry-3-all-in" : (i == 0 ? "fry-2-oil" : "")};
 }
 
 }  // namespace
