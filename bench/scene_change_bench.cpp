@@ -2,7 +2,8 @@
 // renderer without a GPU): the intro handing over to the menu, and the menu handing over to another
 // scene through the loader's cover (the gallery of pictures stands in for the game scene). Each run is a
 // fresh start of the game, so no picture is prepared beforehand; pictures are drawn as in a window,
-// where frames never wait for them. A frame is timed from the start of its
+// where frames never wait for them (patient:1), against the same run drawing every frame complete as
+// offscreen pictures are (patient:0). A frame is timed from the start of its
 // update until its drawing has finished (glFinish). The counters give the worst frame of the change and
 // how many frames took longer than 33 ms (two frames at 60 Hz); the aim is none. The main thread's own
 // time in the worst frame is given too: on a busy machine the frames' wall time also holds the waits for
@@ -76,7 +77,7 @@ double ThreadCpuMs() {
 
 class GameRun {
 public:
-    GameRun() {
+    explicit GameRun(bool patient) {
         PizzaApp::RegisterAllComponents(Platform::ComponentRegistry::Global());
         PizzaApp::AppOptions options;
         options.mode = PizzaApp::DisplayMode::Offscreen;
@@ -87,8 +88,9 @@ public:
             error_ = err.str();
             return;
         }
-        // As in a window: frames do not wait for pictures.
-        launch_.Backend()->GetRenderer().SetPatientPictures(true);
+        // As in a window frames do not wait for pictures; the baseline draws every frame complete, as
+        // offscreen pictures are.
+        launch_.Backend()->GetRenderer().SetPatientPictures(patient);
     }
     const std::string& Error() const { return error_; }
     Platform::Runtime& World() { return launch_.World(); }
@@ -134,7 +136,7 @@ void Report(benchmark::State& state, const Frames& change, const char* what) {
 // From the intro's last second to two seconds into the menu (its pictures flying in).
 void BM_IntroToMenu(benchmark::State& state) {
     for (auto _ : state) {
-        GameRun run;
+        GameRun run(state.range(0) != 0);
         if (!run.Error().empty()) return state.SkipWithError(run.Error().c_str());
         auto inMenu = [&] { return run.World().ActiveSceneName() == "Menu"; };
         Frames intro = run.Until(inMenu, 10);
@@ -144,12 +146,18 @@ void BM_IntroToMenu(benchmark::State& state) {
         Report(state, change, "intro to menu");
     }
 }
-BENCHMARK(BM_IntroToMenu)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_IntroToMenu)
+    ->ArgName("patient")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
 
 // From the menu through the loader's cover (fading in, the load, fading out) into the gallery.
 void BM_MenuToGalleryThroughTheLoader(benchmark::State& state) {
     for (auto _ : state) {
-        GameRun run;
+        GameRun run(state.range(0) != 0);
         if (!run.Error().empty()) return state.SkipWithError(run.Error().c_str());
         run.Until([&] { return run.World().ActiveSceneName() == "Menu"; }, 10);
         run.For(3);
@@ -163,7 +171,13 @@ void BM_MenuToGalleryThroughTheLoader(benchmark::State& state) {
         Report(state, change, "menu to gallery");
     }
 }
-BENCHMARK(BM_MenuToGalleryThroughTheLoader)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_MenuToGalleryThroughTheLoader)
+    ->ArgName("patient")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
 
 }  // namespace
 

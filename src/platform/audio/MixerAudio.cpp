@@ -14,6 +14,12 @@ namespace {
 
 bool deviceOpen = false;
 
+// The sound kit's own rate: clips are decoded into the device's format once, so a rate above theirs only
+// makes every decoded clip bigger (twice at 44.1 kHz) without a better sound. The buffer keeps the same
+// length in time.
+constexpr int DeviceFrequency = 22050;
+constexpr int DeviceBufferSamples = 512;
+
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
 }
@@ -29,7 +35,7 @@ std::unique_ptr<MixerAudio> MixerAudio::Open(int channels) {
         Log::Error(std::string("audio: no sound device (") + SDL_GetError() + "); the game runs silent");
         return nullptr;
     }
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (Mix_OpenAudio(DeviceFrequency, MIX_DEFAULT_FORMAT, 2, DeviceBufferSamples) != 0) {
         Log::Error(std::string("audio: the sound device cannot be opened (") + Mix_GetError() +
                    "); the game runs silent");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -19,7 +19,7 @@ struct AtlasRegion {
 // never blends in a neighbour. Pictures too big to share get a texture of their own.
 class TextureAtlas {
 public:
-    explicit TextureAtlas(int pageSize = 1024) : pageSize_(pageSize) {}
+    explicit TextureAtlas(int pageSize = 512) : pageSize_(pageSize) {}
     ~TextureAtlas();
     TextureAtlas(const TextureAtlas&) = delete;
     TextureAtlas& operator=(const TextureAtlas&) = delete;
