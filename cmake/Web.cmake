@@ -90,13 +90,13 @@ endfunction()
 # beside the game (scripts/test-web.sh opens them).
 function(pizza_web_checks)
     set(site ${CMAKE_BINARY_DIR}/site)
-    add_executable(fetch_check ${PROJECT_SOURCE_DIR}/tests/web/FetchCheck.cpp)
-    target_link_libraries(fetch_check PRIVATE platform_net)
-    set_target_properties(fetch_check PROPERTIES OUTPUT_NAME fetch-check SUFFIX .js
+    add_executable(platform_check ${PROJECT_SOURCE_DIR}/tests/web/PlatformCheck.cpp)
+    target_link_libraries(platform_check PRIVATE platform_net)
+    set_target_properties(platform_check PROPERTIES OUTPUT_NAME platform-check SUFFIX .js
         RUNTIME_OUTPUT_DIRECTORY ${site})
-    target_link_options(fetch_check PRIVATE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1)
-    add_custom_command(TARGET fetch_check POST_BUILD
-        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PROJECT_SOURCE_DIR}/tests/web/fetch-check.html
-            ${site}/fetch-check.html
+    target_link_options(platform_check PRIVATE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1)
+    add_custom_command(TARGET platform_check POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PROJECT_SOURCE_DIR}/tests/web/platform-check.html
+            ${site}/platform-check.html
         VERBATIM)
 endfunction()

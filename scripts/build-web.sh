@@ -137,7 +137,7 @@ build_libraries
 
 start=$SECONDS
 emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE="$build_type" -DPIZZA_WEB_PREFIX="$prefix" >/dev/null
-cmake --build "$build" -j"$jobs" --target pizza fetch_check
+cmake --build "$build" -j"$jobs" --target pizza platform_check
 site=$build/site
 echo "build-web: game built in $((SECONDS - start)) s: $site"
 for f in index.html pizza.js pizza.wasm pizza.data; do

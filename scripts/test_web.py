@@ -105,10 +105,9 @@ def play_menu(browser, url, out):
     for l in printed:
         if l["error"] and "Game" not in l["line"]:
             print("        console: " + l["line"])
+    # The player passes the grown-up check on rate-us, but records addresses rather than opening them.
     opened = browser.evaluate("window.pizzaOpened")
-    check(opened_once_in_a_new_tab(opened, STORE),
-          "passing the grown-up check opens the store's page once, in a new tab that cannot reach back",
-          repr(opened))
+    check(opened == [], "the automatic player opens no page", repr(opened))
     saved = browser.evaluate("Module.pizzaDataSaved()", await_promise=True)
     check(saved, "the data folder reached the browser's storage")
 
@@ -130,17 +129,20 @@ def nothing_else_fetched(browser, url):
     check(not others, "the game fetches nothing but its own files", ", ".join(others) or "")
 
 
-def downloads_through_fetch(browser, url):
-    print("downloads through the browser's fetch")
-    browser.navigate(url + "fetch-check.html")
+def platform_checks(browser, url):
+    print("downloads through the browser's fetch, addresses in a new tab")
+    browser.navigate(url + "platform-check.html")
     browser.wait_for("typeof Module !== 'undefined' && Module.exitCode !== undefined", 60,
-                     "the download checks to end")
+                     "the platform checks to end")
     for kind, text in browser.console:
-        if text.startswith("fetch check: "):
-            print("        " + text[len("fetch check: "):])
+        if text.startswith("platform check: "):
+            print("        " + text[len("platform check: "):])
     code = browser.evaluate("Module.exitCode")
     check(code == 0, "the fetch backend gets, refuses, limits and cancels as the desktop's does",
           f"{code} case(s) failed")
+    opened = browser.evaluate("window.pizzaOpened")
+    check(opened_once_in_a_new_tab(opened, url + "opened-page"),
+          "an address opens once, in a new tab that cannot reach back into the game's page", repr(opened))
 
 
 def known_scripts(desktop):
@@ -243,9 +245,6 @@ def touch_and_mouse(browser, out):
           f"the middle is {back:.1f}/255 from the menu before")
 
 
-STORE = "https://play.google.com/store/apps/details?id=com.kiv.pizza"
-
-
 def opened_once_in_a_new_tab(opened, address):
     return (len(opened) == 1 and opened[0][0] == address and opened[0][1] == "_blank"
             and "noopener" in opened[0][2])
@@ -323,7 +322,7 @@ def main():
             a_tap_alone_opens_nothing(browser, args.out)
             canvas_follows_the_window(browser, args.out)
             (median, p95, count), raf = measure_frames(browser)
-            downloads_through_fetch(browser, url)
+            platform_checks(browser, url)
     except (BrowserError, OSError, subprocess.SubprocessError) as e:
         check(False, "the browser test ran to its end", str(e))
         print(f"test-web: {len(failures)} check(s) failed")

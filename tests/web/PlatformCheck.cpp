@@ -1,12 +1,14 @@
-// The web build's downloads, checked in a real browser: HTTP GET through the browser's fetch against
-// the server that serves the page (its address is the program's argument). Prints one line a case and
-// ends with the number of failed cases as its exit code; scripts/test-web.sh opens fetch-check.html.
+// The web build's own platform pieces, checked in a real browser: HTTP GET through the browser's fetch
+// against the server that serves the page (its address is the program's argument), and an address
+// handed to the browser (the test page watches window.open). Prints one line a case and ends with the
+// number of failed cases as its exit code; scripts/test-web.sh opens platform-check.html.
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/app/FrameLoop.h"
+#include "platform/app/UrlOpener.h"
 #include "platform/net/HttpClient.h"
 
 namespace {
@@ -26,9 +28,9 @@ std::string Describe(const HttpRequest& r) {
            std::to_string(r.Body().size()) + " bytes";
 }
 
-class FetchCheck : public Platform::FrameTask {
+class PlatformCheck : public Platform::FrameTask {
 public:
-    explicit FetchCheck(const std::string& base) : client_(Platform::MakeDefaultHttpBackend()) {
+    explicit PlatformCheck(const std::string& base) : client_(Platform::MakeDefaultHttpBackend()) {
         HttpLimits small;
         small.maxBodyBytes = 1000;
         Add("a file of the site arrives whole", client_.Get(base + "index.html"), [](const HttpRequest& r) {
@@ -54,6 +56,10 @@ public:
         });
         // Dropped at once: the transfer is cancelled at the next poll.
         client_.Get(base + "pizza.wasm");
+        // The page checks where it went: a new tab that cannot reach back. (The grown-up check in front of
+        // the opener is the game's, the same as on the desktop; here there is no game to ask it.)
+        opener_.SetGateOn(false);
+        opened_ = opener_.Open(base + "opened-page") == Platform::UrlOpenResult::Opened;
     }
 
     bool Frame() override {
@@ -67,14 +73,16 @@ public:
         int failed = 0;
         for (const Case& c : cases_) {
             std::string why = c.request->IsDone() ? c.judge(*c.request) : "not done within 10 s";
-            std::cout << "fetch check: " << (why.empty() ? "ok    " : "FAIL  ") << c.name
+            std::cout << "platform check: " << (why.empty() ? "ok    " : "FAIL  ") << c.name
                       << (why.empty() ? "" : ": " + why) << "\n";
             failed += why.empty() ? 0 : 1;
         }
         bool cancelled = client_.Backend().RunningCount() == 0;
-        std::cout << "fetch check: " << (cancelled ? "ok    " : "FAIL  ")
+        std::cout << "platform check: " << (cancelled ? "ok    " : "FAIL  ")
                   << "a request nobody keeps is cancelled\n";
-        return failed + (cancelled ? 0 : 1);
+        std::cout << "platform check: " << (opened_ ? "ok    " : "FAIL  ")
+                  << "an address is handed to the browser\n";
+        return failed + (cancelled ? 0 : 1) + (opened_ ? 0 : 1);
     }
 
 private:
@@ -86,6 +94,8 @@ private:
     }
 
     Platform::HttpClient client_;
+    Platform::SystemUrlOpener opener_;
+    bool opened_ = false;
     std::vector<Case> cases_;
     int frames_ = 0;
 };
@@ -94,8 +104,8 @@ private:
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::cerr << "fetch check: needs the site's address\n";
+        std::cerr << "platform check: needs the site's address\n";
         return 2;
     }
-    return Platform::RunFrameLoop(std::make_unique<FetchCheck>(argv[1]));
+    return Platform::RunFrameLoop(std::make_unique<PlatformCheck>(argv[1]));
 }
