@@ -295,6 +295,12 @@ def measure_frames(browser):
     return stats, statistics.median(gaps)
 
 
+def measure_game_scene(browser, url):
+    browser.navigate(f"{url}?scene=Game&data={DATA}-measure")
+    browser.wait_for("Module.pizza && Module.pizza.frames > 600", 120, "ten seconds of the game scene")
+    return frame_stats(browser)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("url")
@@ -322,6 +328,7 @@ def main():
             a_tap_alone_opens_nothing(browser, args.out)
             canvas_follows_the_window(browser, args.out)
             (median, p95, count), raf = measure_frames(browser)
+            game_frames = measure_game_scene(browser, url) if "game" in scripts else None
             platform_checks(browser, url)
     except (BrowserError, OSError, subprocess.SubprocessError) as e:
         check(False, "the browser test ran to its end", str(e))
@@ -334,6 +341,9 @@ def main():
     print(f"  the whole menu script in the page: {play_seconds:.1f} s")
     print(f"  the frame function at the idle menu: median {median:.2f} ms, 95th percentile {p95:.2f} ms "
           f"({count} frames); the browser's frame interval: median {raf:.1f} ms")
+    if game_frames:
+        print(f"  the frame function in the game scene: median {game_frames[0]:.2f} ms, "
+              f"95th percentile {game_frames[1]:.2f} ms ({game_frames[2]} frames)")
     if failures:
         print(f"test-web: {len(failures)} check(s) failed: " + "; ".join(failures))
         return 1
