@@ -5,9 +5,8 @@
 
 namespace Kiv {
 
-// Scales a UI element by how wide it is laid out against the width it was drawn for: an element
-// stretched across the screen grows and shrinks with the screen's width. Runs once, before its first
-// frame.
+// Keeps a stretched UI element's contents in proportion: once laid out, the element is scaled by its
+// width over the width its art was made for, so it grows on wide screens and shrinks on narrow ones.
 class KivAspectScaler : public Platform::Component {
     PLATFORM_COMPONENT(KivAspectScaler, Platform::Component)
 
@@ -18,7 +17,8 @@ class KivAspectScaler : public Platform::Component {
     }
 
     void OnFirstFrame() override { Fit(); }
-    // Uniform scale = the rectangle's width / referenceWidth.
+    // Scales both axes alike; leaves the element as placed (and says so once) when either width is not
+    // above zero.
     void Fit();
 
 private:
