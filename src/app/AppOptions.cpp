@@ -108,8 +108,9 @@ std::string UsageText() {
            std::to_string(AppOptions::DefaultUnattendedFrames) +
            " frames unless told otherwise\n"
            "  --screenshot FILE  save the last frame as a PNG picture\n"
-           "  --autoplay NAME    play the script NAME (\"menu\"; \"game\": a game from the menu; \"widgets\";\n"
-           "                     or \"kitchen\": the showroom of the kitchen tools) with injected taps and\n"
+           "  --autoplay NAME    play the script NAME (\"menu\"; \"game\": a game from the menu; \"idle\": the\n"
+           "                     game left untouched for five minutes on every page; \"widgets\"; or\n"
+           "                     \"kitchen\": the showroom of the kitchen tools) with injected taps and\n"
            "                     drags, in a fresh data folder unless --data-dir names one; exits 3\n"
            "                     when a step does not happen\n"
            "  --shots DIR        with --autoplay: save a screenshot at each named step into DIR\n"

@@ -66,6 +66,22 @@ TEST(Autoplay, TheGameScriptPlaysTheDoughAndShapingPagesHeadless) {
         << "the game is configured without a fault";
 }
 
+// The game script left alone for five minutes of game time on every page once it has arrived: nothing
+// piles up or stops meanwhile, and the game goes on from there.
+TEST(Autoplay, TheIdleScriptWaitsFiveMinutesOnEveryPageAndTheGameGoesOnHeadless) {
+    TestSupport::TempFolder data;
+    Platform::Log::ClearMessages();
+    Outcome run = Play("idle", data);
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    EXPECT_TRUE(Has(run.out, "game 1: nobody touches the game for five minutes (on the \"mixing\" page"))
+        << run.out;
+    EXPECT_TRUE(Has(run.out, "game 1: nobody touches the game for five minutes (on the \"shaping\" page"))
+        << run.out;
+    EXPECT_TRUE(Has(run.out, "every page of every game had its wait")) << run.out;
+    EXPECT_TRUE(Has(run.out, "every step happened")) << run.out;
+    EXPECT_EQ(Platform::Log::Messages(), std::vector<std::string>{});
+}
+
 // The widgets scene played as a finger would: screens, the hold button, toppings, the carousel, the
 // question pop-up and the alert.
 TEST(Autoplay, TheWidgetsScriptPassesHeadless) {
@@ -116,7 +132,7 @@ TEST(Autoplay, AnUnknownScriptIsRefusedWithTheKnownOnes) {
     TestSupport::TempFolder data;
     Outcome run = Play("everything", data);
     EXPECT_EQ(run.code, 2);
-    EXPECT_TRUE(Has(run.err, "no autoplay script \"everything\" (known: game kitchen menu widgets)"))
+    EXPECT_TRUE(Has(run.err, "no autoplay script \"everything\" (known: game idle kitchen menu widgets)"))
         << run.err;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/autoplay/AutoplayStep.h"
 #include "app/autoplay/GameScript.h"
+#include "app/autoplay/IdleScript.h"
 #include "app/autoplay/KitchenScript.h"
 #include "app/autoplay/MenuScript.h"
 #include "app/autoplay/WidgetsScript.h"
@@ -16,7 +17,8 @@ const std::map<std::string, Maker>& Scripts() {
     static const std::map<std::string, Maker> scripts{{"menu", &MenuScript},
                                                       {"game", &GameScript},
                                                       {"widgets", &WidgetsScript},
-                                                      {"kitchen", &KitchenScript}};
+                                                      {"kitchen", &KitchenScript},
+                                                      {"idle", &IdleScript}};
     return scripts;
 }
 
