@@ -21,6 +21,11 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
+bool ParseSeed(const std::string& text, std::uint32_t& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
 }  // namespace
 
 std::optional<std::uint64_t> AppOptions::FrameLimit() const {
@@ -72,6 +77,22 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& out, std:
                 return false;
             }
             out.frames = n;
+        } else if (arg == "--games") {
+            if (!value(text)) return false;
+            std::uint64_t n = 0;
+            if (!ParseCount(text, n)) {
+                error = "--games wants a whole number above 0, not \"" + text + "\"";
+                return false;
+            }
+            out.games = n;
+        } else if (arg == "--seed") {
+            if (!value(text)) return false;
+            std::uint32_t seed = 0;
+            if (!ParseSeed(text, seed)) {
+                error = "--seed wants a whole number from 0 to 4294967295, not \"" + text + "\"";
+                return false;
+            }
+            out.seed = seed;
         } else {
             error = "unknown option \"" + arg + "\"";
             return false;
@@ -88,6 +109,10 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& out, std:
     }
     if (!out.shotsDir.empty() && (out.autoplay.empty() || headless)) {
         error = "--shots needs --autoplay and drawing (a window or --offscreen)";
+        return false;
+    }
+    if (out.games && out.autoplay != "soak") {
+        error = "--games needs --autoplay soak";
         return false;
     }
     return true;
@@ -108,12 +133,17 @@ std::string UsageText() {
            std::to_string(AppOptions::DefaultUnattendedFrames) +
            " frames unless told otherwise\n"
            "  --screenshot FILE  save the last frame as a PNG picture\n"
-           "  --autoplay NAME    play the script NAME (\"menu\"; \"game\": a game from the menu; \"idle\": the\n"
-           "                     game left untouched for five minutes on every page; \"widgets\"; or\n"
-           "                     \"kitchen\": the showroom of the kitchen tools) with injected taps and\n"
+           "  --autoplay NAME    play the script NAME (\"menu\"; \"game\": a game from the menu;\n"
+           "                     \"idle\": the game left untouched for five minutes on every page;\n"
+           "                     \"soak\": many games in a row; \"widgets\"; or \"kitchen\": the\n"
+           "                     showroom of the kitchen tools) with injected taps and\n"
            "                     drags, in a fresh data folder unless --data-dir names one; exits 3\n"
            "                     when a step does not happen\n"
            "  --shots DIR        with --autoplay: save a screenshot at each named step into DIR\n"
+           "  --games N          with --autoplay soak: play N games in a row with random taps and drags\n"
+           "                     between the steps (default 1000 headless, 50 otherwise)\n"
+           "  --seed S           seed of the game's random choices and the soak's random input, so that\n"
+           "                     a run can be played again alike (default: a new one each run)\n"
            "  --help             this text\n";
 }
 

@@ -18,8 +18,10 @@ struct AppOptions {
     int height = 720;
     std::optional<std::uint64_t> frames;
     std::string screenshot;
-    std::string autoplay;  // a script of the automatic player
-    std::string shotsDir;  // where the automatic player saves a screenshot at each named step
+    std::string autoplay;                // a script of the automatic player
+    std::string shotsDir;                // where the automatic player saves a screenshot at each named step
+    std::optional<std::uint64_t> games;  // how many games the soak plays
+    std::optional<std::uint32_t> seed;   // of the game's random source (and the soak's random input)
     bool help = false;
 
     // Without a window nothing would ever stop the program, so such runs have a length.

@@ -42,6 +42,7 @@ int GameLaunch::Open(const AppOptions& options, std::ostream& err) {
     runtimeOptions.dataFolder = options.dataDir;
     runtimeOptions.screenWidth = options.width;
     runtimeOptions.screenHeight = options.height;
+    runtimeOptions.seed = options.seed;
     world_ = std::make_unique<Platform::Runtime>(runtimeOptions);
     Platform::Runtime& runtime = *world_;
     // The size asked for is the window's; without one the game is shown in it as it would be in a window.

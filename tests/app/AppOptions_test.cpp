@@ -28,6 +28,12 @@ TEST(AppOptions, ReadsEveryOption) {
     EXPECT_EQ(o.screenshot, "shot.png");
     EXPECT_TRUE(o.FixedFrameTime());
 
+    AppOptions soak;
+    ASSERT_TRUE(ParseAppOptions({"--autoplay", "soak", "--games", "20", "--seed", "0"}, soak, error))
+        << error;
+    EXPECT_EQ(soak.games, 20u);
+    EXPECT_EQ(soak.seed, 0u);
+
     AppOptions plain;
     ASSERT_TRUE(ParseAppOptions({}, plain, error));
     EXPECT_EQ(plain.mode, DisplayMode::Window);
@@ -53,6 +59,10 @@ TEST(AppOptions, RefusesBadCommandLinesWithOneReason) {
         {{"--frames", "2.5"}, "--frames wants a whole number above 0"},
         {{"--headless", "--offscreen"}, "exclude each other"},
         {{"--headless", "--screenshot", "a.png"}, "--screenshot needs drawing"},
+        {{"--autoplay", "soak", "--games", "0"}, "--games wants a whole number above 0"},
+        {{"--autoplay", "game", "--games", "3"}, "--games needs --autoplay soak"},
+        {{"--seed", "4294967296"}, "--seed wants a whole number from 0 to 4294967295"},
+        {{"--seed", "-1"}, "--seed wants a whole number"},
     };
     for (const auto& c : cases) {
         AppOptions o;

@@ -21,8 +21,7 @@ struct Outcome {
 };
 
 Outcome Play(const std::string& script, const TestSupport::TempFolder& data, int width = 1280,
-             int height = 720) {
-    AppOptions options;
+             int height = 720, AppOptions options = {}) {
     options.mode = DisplayMode::Headless;
     options.width = width;
     options.height = height;
@@ -82,6 +81,30 @@ TEST(Autoplay, TheIdleScriptWaitsFiveMinutesOnEveryPageAndTheGameGoesOnHeadless)
     EXPECT_EQ(Platform::Log::Messages(), std::vector<std::string>{});
 }
 
+// A few games of the soak in a row: each game opens holding what the games before held, and a seed
+// plays the same run again, random taps and drags included.
+TEST(Autoplay, TheSoakPlaysGamesInARowAndItsSeedPlaysTheSameRunAgain) {
+    AppOptions options;
+    options.games = 4;
+    options.seed = 11;
+    std::string steps[2];
+    for (std::string& played : steps) {
+        TestSupport::TempFolder data;
+        Outcome run = Play("soak", data, 1280, 720, options);
+        ASSERT_EQ(run.code, 0) << run.out << run.err;
+        EXPECT_TRUE(Has(run.out, "soak game 4: what the game holds is what the games before held"))
+            << run.out;
+        EXPECT_TRUE(Has(run.out, "the soak is over (4 games played, seed 11;")) << run.out;
+        std::istringstream lines(run.out);
+        for (std::string line; std::getline(lines, line);)
+            if (line.find("resident") == std::string::npos && line.find("data folder") == std::string::npos)
+                played += line + "\n";
+    }
+    EXPECT_TRUE(Has(steps[0], "a random tap")) << steps[0];
+    EXPECT_TRUE(Has(steps[0], "a random drag")) << steps[0];
+    EXPECT_EQ(steps[0], steps[1]);
+}
+
 // The widgets scene played as a finger would: screens, the hold button, toppings, the carousel, the
 // question pop-up and the alert.
 TEST(Autoplay, TheWidgetsScriptPassesHeadless) {
@@ -132,7 +155,8 @@ TEST(Autoplay, AnUnknownScriptIsRefusedWithTheKnownOnes) {
     TestSupport::TempFolder data;
     Outcome run = Play("everything", data);
     EXPECT_EQ(run.code, 2);
-    EXPECT_TRUE(Has(run.err, "no autoplay script \"everything\" (known: game idle kitchen menu widgets)"))
+    EXPECT_TRUE(
+        Has(run.err, "no autoplay script \"everything\" (known: game idle kitchen menu soak widgets)"))
         << run.err;
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/AppOptions.h"
+
 namespace PizzaApp::Autoplay {
 
 class Session;
@@ -28,10 +30,15 @@ struct Script {
     // The scene each launch opens first, unless the options name one; empty: the game's first scene.
     std::string scene;
     std::vector<std::vector<Step>> launches;
+    // For runs too long to list beforehand: called when a launch's steps are over, it gives that launch's
+    // next steps (the finished ones are let go); none ends the launch.
+    std::function<std::vector<Step>()> more;
 };
 
 // A fresh copy of the script of that name (scripts carry state from step to step); none when unknown.
 std::optional<Script> FindScript(const std::string& name);
+// The same for scripts that follow the command line's options too (the soak's games and seed).
+std::optional<Script> FindScript(const std::string& name, const AppOptions& options);
 std::vector<std::string> ScriptNames();
 
 }  // namespace PizzaApp::Autoplay

@@ -78,7 +78,7 @@ struct IdleWait {
 std::string Waited(Session& s, IdleWait& w, float seconds) {
     SoakCounts now = SoakCounts::Of(s);
     if (w.startedAt < 0) {
-        if (!w.last.Compare(now, false).empty()) {
+        if (!w.last.Changes(now).empty()) {
             w.last = now;
             w.quietSince = s.StepTime();
         }
@@ -88,7 +88,7 @@ std::string Waited(Session& s, IdleWait& w, float seconds) {
         w.start = now;
     }
     if (s.StepTime() - w.startedAt < seconds) return "the wait is not over";
-    if (std::string changed = w.start.Compare(now, false); !changed.empty())
+    if (std::string changed = w.start.Changes(now); !changed.empty())
         return "on the \"" + w.page + "\" page the game changed while nobody touched it: " + changed;
     s.SetNote("on the \"" + w.page + "\" page: " + now.Text() + ", the same at both ends");
     return {};

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <utility>
 
 #include "app/GameLaunch.h"
@@ -130,6 +131,14 @@ private:
     void NextStep() {
         acted_ = false;
         if (++step_ < script_.launches[launch_].size()) return;
+        if (script_.more) {
+            std::vector<Step> next = script_.more();
+            if (!next.empty()) {
+                script_.launches[launch_] = std::move(next);
+                step_ = 0;
+                return;
+            }
+        }
         session_.reset();
         game_.reset();
         ++launch_;
@@ -187,11 +196,13 @@ private:
 }  // namespace
 
 int RunAutoplay(const AppOptions& options, std::ostream& out, std::ostream& err) {
-    std::optional<Script> script = FindScript(options.autoplay);
+    AppOptions run = options;
+    // A run is seeded, so that a script can tell how to play it again alike.
+    if (!run.seed) run.seed = std::random_device{}();
+    std::optional<Script> script = FindScript(run.autoplay, run);
     // Without a data folder of its own the player works in a fresh one: it must neither change the
     // player's real settings nor depend on them.
     std::optional<TempDataFolder> temp;
-    AppOptions run = options;
     if (run.dataDir.empty()) {
         temp.emplace();
         if (temp->Path().empty()) {

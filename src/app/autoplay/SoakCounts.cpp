@@ -3,7 +3,10 @@
 #include "app/autoplay/Session.h"
 #include "platform/app/SdlBackend.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/InstanceList.h"
+#include "platform/events/Collider2D.h"
 #include "platform/particles/ParticleEffect.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
 
@@ -38,6 +41,8 @@ SoakCounts SoakCounts::Of(const Session& s) {
         ++c.soundChannels;
         if (source->IsPlaying()) ++c.soundsPlaying;
     }
+    c.colliders = static_cast<int>(Platform::Collider2D::All().size());
+    c.cameras = static_cast<int>(Platform::InstanceList<Platform::Camera>::All().size());
     if (Platform::SdlBackend* backend = s.Backend()) {
         const Platform::TextureAtlas& atlas = backend->GetRenderer().Textures().Atlas();
         c.textures = atlas.PageCount() + atlas.OwnTextureCount();
@@ -54,13 +59,25 @@ std::string SoakCounts::Text() const {
     return text;
 }
 
-std::string SoakCounts::Compare(const SoakCounts& later, bool withTextures) const {
+std::string SoakCounts::Changes(const SoakCounts& later) const {
     std::string out;
     CompareOne(out, "objects", objects, later.objects);
     CompareOne(out, "particle effects playing", particlesPlaying, later.particlesPlaying);
     CompareOne(out, "sound channels", soundChannels, later.soundChannels);
     CompareOne(out, "sounds playing", soundsPlaying, later.soundsPlaying);
-    if (withTextures) CompareOne(out, "textures", textures, later.textures);
+    CompareOne(out, "colliders", colliders, later.colliders);
+    CompareOne(out, "cameras", cameras, later.cameras);
+    return out;
+}
+
+std::string SoakCounts::Leftovers(const SoakCounts& later) const {
+    std::string out;
+    CompareOne(out, "objects", objects, later.objects);
+    CompareOne(out, "sound channels", soundChannels, later.soundChannels);
+    // Pictures unused for a while are let go, so a later game may hold fewer, never more.
+    if (later.textures > textures) CompareOne(out, "textures", textures, later.textures);
+    CompareOne(out, "colliders", colliders, later.colliders);
+    CompareOne(out, "cameras", cameras, later.cameras);
     return out;
 }
 

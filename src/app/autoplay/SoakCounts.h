@@ -15,12 +15,18 @@ struct SoakCounts {
     int soundChannels = 0;
     int soundsPlaying = 0;
     int textures = -1;
+    // Alive anywhere, in the world or not: what an object let go of without being destroyed would hold.
+    int colliders = 0;
+    int cameras = 0;
 
     static SoakCounts Of(const Session& s);
     // "412 objects, 1 particle effect playing, 17 sound channels (1 playing), 9 textures".
     std::string Text() const;
-    // Empty when `later` holds the same as this, else what differs ("objects 412 -> 415").
-    std::string Compare(const SoakCounts& later, bool withTextures) const;
+    // What differs in `later` ("objects 412 -> 415"), empty when nothing: every count but the textures,
+    // for a game left alone, and what a game holds on to (objects, sound channels, textures, colliders,
+    // cameras), between one game and the next.
+    std::string Changes(const SoakCounts& later) const;
+    std::string Leftovers(const SoakCounts& later) const;
 };
 
 }  // namespace PizzaApp::Autoplay
