@@ -140,7 +140,7 @@ bool EndsWith(const std::string& text, const std::string& end) {
 }  // namespace
 
 const std::vector<PageStepsFunction>& GamePages() {
-    static const std::vector<PageStepsFunction> pages{&DoughPageSteps, &ShapingPageSteps};
+    static const std::vector<PageStepsFunction> pages{&DoughPageSteps, &ShapingPageSteps, &SaucePageSteps};
     return pages;
 }
 
