@@ -25,8 +25,9 @@ namespace {
 
 constexpr std::uint64_t HeadlessGames = 1000;
 constexpr std::uint64_t DrawnGames = 50;
-// Between two steps of a game: a poke this often, and this many looks at the picture in each game.
-constexpr double PokeChance = 0.5;
+// Before a step of a game in which the child acts: a poke this often, and this many looks at the picture in
+// each game.
+constexpr double PokeChance = 0.7;
 constexpr int LooksPerGame = 3;
 // The game whose counts and memory the later games are held to: the first one that began in the game
 // scene, as every later one does (the first begins in the menu, whose pictures are still let go).
@@ -48,6 +49,7 @@ struct SoakRun {
     std::optional<SoakCounts> baseline;
     double firstMb = 0, baselineMb = 0, lastMb = 0, peakMb = 0;
     std::shared_ptr<SoakTally> tally = std::make_shared<SoakTally>();
+    std::shared_ptr<SoakFinger> finger = std::make_shared<SoakFinger>();
 };
 
 std::string Mb(double mb) {
@@ -100,10 +102,11 @@ Step Counted(std::shared_ptr<SoakRun> run, std::uint64_t game) {
 }
 
 // Ends a game the way the player leaves it for the next: replay's fresh game scene, or play in the menu.
-Step NewGame() {
+Step NewGame(std::shared_ptr<SoakFinger> finger) {
     auto playCount = std::make_shared<int>(0);
     return {"a new game",
-            [playCount](Session& s) -> std::string {
+            [playCount, finger](Session& s) -> std::string {
+                finger->Lift(s);
                 auto* food = s.System<Kiv::Food::KivFoodSystem>();
                 if (!food) return "the engine has no food system";
                 *playCount = food->PlayCounter();
@@ -135,7 +138,9 @@ Step Summary(std::shared_ptr<SoakRun> run) {
                                    Mb(run->peakMb) + "); " + std::to_string(t.taps) + " random taps, " +
                                    std::to_string(t.drags) + " random drags";
                 if (t.noFreePlace) note += " (" + std::to_string(t.noFreePlace) + " found no free place)";
-                if (run->drawing) note += ", " + std::to_string(t.looks) + " looks at the picture";
+                if (run->drawing)
+                    note += ", " + std::to_string(t.looks) + " looks at the picture (" +
+                            std::to_string(t.coveredLooks) + " more left out under a page change)";
                 if (run->baseline) note += "; each game holds " + run->baseline->Text();
                 s.SetNote(note);
                 return {};
@@ -147,37 +152,47 @@ std::string GameName(std::uint64_t game) {
     return "soak game " + std::to_string(game) + ": ";
 }
 
-// One game's steps: the game script's, with random pokes between them and looks here and there.
+// One game's steps: the game script's, with random pokes and, when drawing, looks at the picture here
+// and there. They come only before a step in which the child acts (a step that watches what comes may
+// look for something passing, a hint of the tutor finger), and take a frame each.
 std::vector<Step> Game(SoakRun& run, std::shared_ptr<SoakRun> shared) {
     std::uint64_t game = ++run.begun;
-    std::string prefix = GameName(game);
     std::vector<Step> played = SplitGameScript().second;
-    std::vector<Step> steps;
-    if (game > 1) steps.push_back(NewGame());
+    std::vector<std::size_t> slots;
+    for (std::size_t i = 1; i < played.size(); ++i)
+        if (played[i].act) slots.push_back(i);
     std::vector<std::size_t> looks;
-    if (run.drawing)
+    if (run.drawing && !slots.empty())
         for (int i = 0; i < LooksPerGame; ++i)
-            looks.push_back(std::uniform_int_distribution<std::size_t>(0, played.size() - 2)(run.random));
+            looks.push_back(
+                slots[std::uniform_int_distribution<std::size_t>(0, slots.size() - 1)(run.random)]);
     std::bernoulli_distribution poke(PokeChance), drag(0.5);
+    std::vector<Step> steps;
+    if (game > 1) steps.push_back(NewGame(run.finger));
     int look = 0;
     for (std::size_t i = 0; i < played.size(); ++i) {
-        Step& step = played[i];
-        step.shot.clear();
-        steps.push_back(std::move(step));
-        if (i == 0) steps.push_back(Counted(shared, game));
-        if (i + 1 == played.size()) break;
-        if (poke(run.random)) {
+        if (std::find(slots.begin(), slots.end(), i) != slots.end() && poke(run.random)) {
             bool isDrag = drag(run.random);
-            steps.push_back(
-                SoakPoke(isDrag ? "a random drag" : "a random tap", run.random(), isDrag, run.tally));
+            steps.push_back(SoakPoke(isDrag ? "a random drag" : "a random tap", run.random(), isDrag,
+                                     run.finger, run.tally));
         }
         for (std::size_t at : looks)
             if (at == i) {
                 std::string shot = "soak-" + std::to_string(game) + "-" + std::to_string(++look);
                 steps.push_back(SoakLook("look at the picture", shot, run.shotsDir, run.tally));
             }
+        played[i].shot.clear();
+        steps.push_back(std::move(played[i]));
+        if (i == 0) steps.push_back(Counted(shared, game));
     }
-    for (Step& step : steps) step.name = prefix + step.name;
+    for (Step& step : steps) {
+        step.name = GameName(game) + step.name;
+        // Every check is asked once a frame: the random finger moves on with it.
+        step.check = [check = std::move(step.check), finger = run.finger](Session& s) {
+            finger->Frame(s);
+            return check ? check(s) : std::string();
+        };
+    }
     return steps;
 }
 

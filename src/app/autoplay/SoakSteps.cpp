@@ -13,11 +13,9 @@
 
 #include "app/autoplay/GameSteps.h"
 #include "app/autoplay/Session.h"
-#include "engine/ZEngine.h"
 #include "pizza/KPGameController.h"
 #include "platform/app/SdlBackend.h"
 #include "platform/events/EventSystem.h"
-#include "platform/render/Camera.h"
 #include "platform/resources/Texture.h"
 #include "platform/scene/SceneObject.h"
 #include "services/KivSceneLoader.h"
@@ -46,12 +44,6 @@ bool IsFree(Session& s, Vec2 at) {
     return true;
 }
 
-std::optional<Vec2> WorldOf(Vec2 screen) {
-    const Platform::Camera* camera = Platform::Camera::Main();
-    if (!camera) return std::nullopt;
-    return camera->ScreenToWorldPoint({screen, 0}).XY();
-}
-
 // Empty when nothing covers the picture: no scene change and no page change under way.
 std::string Uncovered(Session& s) {
     auto* loader = s.System<Kiv::KivSceneLoader>();
@@ -73,32 +65,61 @@ std::string FlatColour(const Platform::Texture& picture) {
 
 }  // namespace
 
-Step SoakPoke(const std::string& name, std::uint32_t seed, bool drag, std::shared_ptr<SoakTally> tally) {
+void SoakFinger::Start(Session& s, std::uint32_t seed, bool drag, SoakTally& tally) {
+    if (down_) return;
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<float> x(1, static_cast<float>(s.World().ScreenWidth() - 1));
+    std::uniform_real_distribution<float> y(1, static_cast<float>(s.World().ScreenHeight() - 1));
+    std::optional<Vec2> at;
+    for (int i = 0; i < PlaceTries && !at; ++i)
+        if (Vec2 p(x(random), y(random)); IsFree(s, p)) at = p;
+    if (!at) {
+        ++tally.noFreePlace;
+        return;
+    }
+    path_ = {*at};
+    seconds_ = 0;
+    if (drag) {
+        int points = std::uniform_int_distribution<int>(1, 3)(random);
+        for (int i = 0; i < points; ++i) path_.push_back({x(random), y(random)});
+        seconds_ = std::uniform_real_distribution<float>(0.15f, 0.8f)(random);
+        ++tally.drags;
+    } else {
+        ++tally.taps;
+    }
+    time_ = 0;
+    at_ = *at;
+    down_ = true;
+    s.Events().InjectPress(PointerId, at_);
+}
+
+void SoakFinger::Frame(Session& s) {
+    if (!down_) return;
+    time_ += s.World().DeltaTime();
+    if (path_.size() > 1) {
+        float u = seconds_ > 0 ? std::min(time_ / seconds_, 1.f) * static_cast<float>(path_.size() - 1) : 0;
+        auto i = std::min(static_cast<std::size_t>(u), path_.size() - 2);
+        at_ = Vec2::Lerp(path_[i], path_[i + 1], u - static_cast<float>(i));
+        s.Events().InjectMove(PointerId, at_);
+    }
+    // A tap is let go a frame after it went down, a drag at the end of its way.
+    if (time_ > seconds_) Lift(s);
+}
+
+void SoakFinger::Lift(Session& s) {
+    if (!down_) return;
+    s.Events().InjectRelease(PointerId, at_);
+    down_ = false;
+}
+
+Step SoakPoke(const std::string& name, std::uint32_t seed, bool drag, std::shared_ptr<SoakFinger> finger,
+              std::shared_ptr<SoakTally> tally) {
     return {name,
-            [seed, drag, tally](Session& s) -> std::string {
-                std::mt19937 random(seed);
-                std::uniform_real_distribution<float> x(1, static_cast<float>(s.World().ScreenWidth() - 1));
-                std::uniform_real_distribution<float> y(1, static_cast<float>(s.World().ScreenHeight() - 1));
-                std::optional<Vec2> at;
-                for (int i = 0; i < PlaceTries && !at; ++i)
-                    if (Vec2 p(x(random), y(random)); IsFree(s, p)) at = p;
-                std::optional<Vec2> start = at ? WorldOf(*at) : std::nullopt;
-                if (!start) {
-                    ++tally->noFreePlace;
-                    return {};
-                }
-                if (!drag) {
-                    ++tally->taps;
-                    return TapWorld(s, *start);
-                }
-                std::vector<Vec2> path;
-                int points = std::uniform_int_distribution<int>(1, 3)(random);
-                for (int i = 0; i < points; ++i)
-                    if (std::optional<Vec2> p = WorldOf({x(random), y(random)})) path.push_back(*p);
-                ++tally->drags;
-                return s.DragFrom(*start, path, std::uniform_real_distribution<float>(0.15f, 0.8f)(random));
+            [seed, drag, finger, tally](Session& s) -> std::string {
+                finger->Start(s, seed, drag, *tally);
+                return {};
             },
-            nullptr, 2, ""};
+            nullptr, 1, ""};
 }
 
 Step SoakLook(const std::string& name, const std::string& shot, const std::string& shotsDir,
@@ -107,7 +128,10 @@ Step SoakLook(const std::string& name, const std::string& shot, const std::strin
             [shot, shotsDir, tally](Session& s) -> std::string {
                 Platform::SdlBackend* backend = s.Backend();
                 if (!backend) return {};
-                if (std::string why = Uncovered(s); !why.empty()) return why;
+                if (!Uncovered(s).empty()) {
+                    ++tally->coveredLooks;
+                    return {};
+                }
                 // The frame as it stands, drawn once more without letting time pass.
                 backend->CaptureNextFrame();
                 s.World().Step(0);
