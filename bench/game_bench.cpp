@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -51,8 +52,10 @@
 #include "platform/render/SpriteTextures.h"
 #include "platform/resources/Sprite.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Image.h"
 
 namespace {
 
@@ -313,6 +316,21 @@ public:
             }
             Add(m, {-p.size.x / 2, -p.size.y / 2, p.size.x, p.size.y}, p.sprite, scale, p.color);
         }
+        // The canvas's pictures over them, from its screen pixels into the world the camera sees.
+        float w = static_cast<float>(world.ScreenWidth()), h = static_cast<float>(world.ScreenHeight());
+        Platform::Affine2D screenToWorld{2 * halfW_ / w, 0, 0, 2 * halfH_ / h, at_.x - halfW_,
+                                         at_.y - halfH_};
+        for (auto* image : world.FindComponents<Platform::Image>()) {
+            Platform::RectTransform* rt = image->GetRectTransform();
+            Platform::Rect r = image->DrawRect();
+            if (!image->IsActiveAndEnabled() || !rt || r.width <= 0 || r.height <= 0 || image->color.a <= 0)
+                continue;
+            Platform::Affine2D m = rt->LocalToWorld();
+            float scale = image->sprite ? r.width * std::fabs(m.ScaleXY().x) /
+                                              std::max(image->sprite->PixelSize().x, 1.f)
+                                        : 0;
+            Add(screenToWorld * m, r, image->sprite.get(), scale, image->color, true);
+        }
         return Prepare(error);
     }
 
@@ -372,11 +390,12 @@ private:
     struct Wanted {
         const Platform::Sprite* sprite;
         float scale;
+        bool plain;  // without a sprite: a plain rectangle (an image), else a round dot (a particle)
     };
 
     // Quads wholly outside the camera's view are left out, as the renderer leaves them out.
     void Add(const Platform::Affine2D& m, Platform::Rect rect, const Platform::Sprite* sprite, float scale,
-             Platform::Color color) {
+             Platform::Color color, bool plain = false) {
         Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
         for (Vec2 corner :
              {Vec2(rect.x, rect.y), Vec2(rect.x + rect.width, rect.y),
@@ -388,13 +407,15 @@ private:
         if (hi.x < at_.x - halfW_ || lo.x > at_.x + halfW_ || hi.y < at_.y - halfH_ || lo.y > at_.y + halfH_)
             return;
         quads_.push_back({m, rect, {}, color});
-        wanted_.push_back({sprite, scale});
+        wanted_.push_back({sprite, scale, plain});
     }
 
     bool Prepare(std::string& error) {
         for (std::size_t i = 0; i < quads_.size(); ++i) {
-            const Platform::AtlasRegion* region =
-                wanted_[i].sprite ? textures_.Get(*wanted_[i].sprite, wanted_[i].scale) : &textures_.Dot();
+            const Platform::AtlasRegion* region = wanted_[i].sprite
+                                                      ? textures_.Get(*wanted_[i].sprite, wanted_[i].scale)
+                                                  : wanted_[i].plain ? &textures_.White()
+                                                                     : &textures_.Dot();
             if (region) quads_[i].region = *region;
         }
         const char* vs =
