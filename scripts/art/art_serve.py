@@ -1,5 +1,5 @@
 """Pictures of the showroom's serving tools: a pot of soup, a ladle and a soup plate that fills in
-stages; an ice-cream machine with its porthole, switch and lights; a cake with a strip of toppings to
+stages; an ice-cream machine with its porthole, switch and lamp; a cake with a strip of toppings to
 put on it; and an ice-cream cone with a panel of flavours."""
 import math
 import random
@@ -123,7 +123,7 @@ MACHINE_W, MACHINE_H = 900, 900
 
 def machine():
     """An ice-cream machine seen from the front: a round porthole in its middle (at the centre), the
-    switch at (2.6, -3) units and the lights at (-2.6 and -1.8, -3) units from the centre."""
+    switch at (2.6, -3) units and the lamp at (-2.4, -3) units from the centre."""
     s = Svg(MACHINE_W, MACHINE_H)
     shadow(s, 450, 872, 380, 26)
     # feet
@@ -143,7 +143,7 @@ def machine():
         circle(s, x, y, 8, darken(STEEL, 0.2))
     highlight(s, 200, 170, 80, 26, -30, 0.4)
     save(s, "icemachine/machine", "an ice-cream machine seen from the front, its porthole in the middle "
-         "(contents and frost go at its centre); switch at (2.6, -3), lights at (-2.6, -3) and (-1.5, -3)")
+         "(contents and frost go at its centre); switch at (2.6, -3), lamp at (-2.4, -3)")
 
 
 def cream():
@@ -195,13 +195,12 @@ def switch():
 def light(on):
     s = Svg(120, 120)
     base = "#63d66a" if on else "#e0574b"
-    fill = s.rad([(0, lighten(base, 0.6)), (1, base)], fx=0.35, fy=0.3) if on else darken(base, 0.35)
-    if on:
-        circle(s, 60, 60, 56, base, opacity=0.3)
-    circle(s, 60, 60, 38, fill, ink(base), 5)
-    highlight(s, 48, 46, 10, 6, -30, 0.6 if on else 0.25)
+    circle(s, 60, 60, 56, base, opacity=0.3)
+    circle(s, 60, 60, 38, s.rad([(0, lighten(base, 0.6)), (1, base)], fx=0.35, fy=0.3), ink(base), 5)
+    highlight(s, 48, 46, 10, 6, -30, 0.6)
     save(s, "icemachine/light" + ("On" if on else "Off"),
-         "the machine's %s" % ("green light, lit while it is on" if on else "red light, lit while it is off"))
+         "the machine's lamp %s (both go at the same place)" % ("lit green while it is on" if on else
+                                                                 "lit red while it is off"))
 
 
 # ================================================================== topping strip and cake

@@ -45,7 +45,7 @@ Every picture of the game, one SVG per picture, named by its resource id (`flavo
   `menu/titleBanner`, the language names and the more-games descriptions are texts in the game's font.
 - Serving: `ladling/pot`'s soup and bottom go at (0, 1.3) units from its centre; the ladle's soup and
   the plate's stages share their frames; `icemachine/machine`'s cream and frost go at its centre, its
-  switch at (2.6, -3) and its lights at (-2.6, -3) and (-1.5, -3); the cone's first scoop at (0, 2.6).
+  switch at (2.6, -3) and its lamp at (-2.4, -3); the cone's first scoop at (0, 2.6).
 - Toppings with variants are drawn from `toppings/<id>_<n>`; `corn` and `heart` have one picture, named
   by the id.
 - `scripts/art/check_sdl_image.sh` loads every picture through SDL2_image (the game's loader) and fails

@@ -26,6 +26,10 @@ void KivKitchenPanelPage::InitGameObject(KivFoodGameController& gc) {
         return;
     }
     templateScoop->Object().SetActive(false);
+}
+
+// The panel finds its pages when it is initialised, after the page that holds it.
+void KivKitchenPanelPage::ListenToFlavours() {
     for (KivFoodGameScrollItemGroup* group : panel->Groups()) {
         for (KivHudScrollItemBase* item : group->Items()) {
             if (auto* choice = dynamic_cast<KivKitchenPanelItem*>(item))
@@ -42,6 +46,7 @@ void KivKitchenPanelPage::OnShow() {
         return;
     }
     _isStarted = true;
+    ListenToFlavours();
     panel->Show(true, 0.5f, [this] {
         _isReady = true;
         HintTap();
@@ -50,11 +55,19 @@ void KivKitchenPanelPage::OnShow() {
 
 void KivKitchenPanelPage::UpdateGameObject(float dt) {
     KivKitchenPage::UpdateGameObject(dt);
+    if (panel) ShowDots();
     if (!_flight) return;
     _flight->Update(dt);
     if (_flightDone) {
         _flight.reset();
         Landed();
+    }
+}
+
+void KivKitchenPanelPage::ShowDots() {
+    for (std::size_t i = 0; i < dots.size(); ++i) {
+        if (!dots[i]) continue;
+        dots[i]->sprite = static_cast<int>(i) == panel->CurScrollIdx() ? sprDotOn : sprDotOff;
     }
 }
 

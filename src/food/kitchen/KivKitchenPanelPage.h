@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "food/KivFoodGameScrollSnap.h"
@@ -27,6 +29,10 @@ class KivKitchenPanelPage : public KivKitchenPage {
     int scoopsEnough = 3;
     float durationFly = 0.5f;
     std::string sfxLand = "plop";
+    // One dot per page under the panel: the page in view shows sprDotOn, the others sprDotOff.
+    std::vector<Platform::SpriteRenderer*> dots;
+    std::shared_ptr<Platform::Sprite> sprDotOn;
+    std::shared_ptr<Platform::Sprite> sprDotOff;
 
     static void Fields(Platform::FieldList<KivKitchenPanelPage>& f) {
         f.Add("panel", &KivKitchenPanelPage::panel);
@@ -36,6 +42,9 @@ class KivKitchenPanelPage : public KivKitchenPage {
         f.Add("scoopsEnough", &KivKitchenPanelPage::scoopsEnough);
         f.Add("durationFly", &KivKitchenPanelPage::durationFly);
         f.Add("sfxLand", &KivKitchenPanelPage::sfxLand);
+        f.Add("dots", &KivKitchenPanelPage::dots);
+        f.Add("sprDotOn", &KivKitchenPanelPage::sprDotOn);
+        f.Add("sprDotOff", &KivKitchenPanelPage::sprDotOff);
     }
 
     void InitGameObject(KivFoodGameController& gc) override;
@@ -49,10 +58,12 @@ class KivKitchenPanelPage : public KivKitchenPage {
     bool IsFlying() const { return _flight.has_value(); }
 
 private:
+    void ListenToFlavours();
     void Chosen(const KivKitchenPanelItem& item);
     void Landed();
     void HintTap();
     Platform::Vec2 SlotOf(std::size_t n) const;
+    void ShowDots();
 
     std::vector<Platform::SpriteRenderer*> _scoops;
     std::optional<Zorvel::Tween::ZBezierCurve> _flight;
