@@ -67,28 +67,28 @@ def pot_base():
          "scoop (the showroom's food)")
 
 
-LADLE_W, LADLE_H = 360, 900
+LADLE_W, LADLE_H = 460, 1000
 
 
 def ladle():
     """A steel ladle, its bowl at the picture's centre and its handle up to the upper right."""
     s = Svg(LADLE_W, LADLE_H)
-    cx, cy = 180, 450
-    path(s, "M200 440 C230 300 270 160 292 40", "none", ink(STEEL, 0.6), 34)
-    path(s, "M200 440 C230 300 270 160 292 40", "none", lighten(STEEL, 0.2), 22)
-    circle(s, 292, 46, 24, "#e8604c", ink("#e8604c"), 6)
-    d = "M50 440 L310 440 C310 530 250 590 180 590 C110 590 50 530 50 440Z"
-    path(s, d, s.lin([(0, lighten(STEEL, 0.4)), (1, darken(STEEL, 0.25))], 0, 0, 1, 0), ink(STEEL, 0.6), 7)
-    ellipse(s, cx, 440, 130, 26, darken(STEEL, 0.35), ink(STEEL, 0.6), 5)
-    curve(s, "M80 470 C90 530 120 560 150 570", "#ffffff", 9, opacity=0.6)
+    cx = 230
+    path(s, "M260 490 C300 340 350 180 380 50", "none", ink(STEEL, 0.6), 46)
+    path(s, "M260 490 C300 340 350 180 380 50", "none", lighten(STEEL, 0.2), 32)
+    circle(s, 380, 56, 32, "#e8604c", ink("#e8604c"), 7)
+    d = "M50 490 L410 490 C410 610 330 690 230 690 C130 690 50 610 50 490Z"
+    path(s, d, s.lin([(0, lighten(STEEL, 0.4)), (1, darken(STEEL, 0.25))], 0, 0, 1, 0), ink(STEEL, 0.6), 8)
+    ellipse(s, cx, 490, 180, 34, darken(STEEL, 0.35), ink(STEEL, 0.6), 6)
+    curve(s, "M84 530 C96 610 136 650 176 664", "#ffffff", 11, opacity=0.6)
     save(s, "ladling/ladle", "a steel ladle; the middle of its bowl is the picture's centre, the handle "
          "goes up to the right")
 
 
 def ladle_soup():
     s = Svg(LADLE_W, LADLE_H)
-    ellipse(s, 180, 442, 122, 22, s.rad([(0, lighten(SOUP, 0.3)), (1, SOUP)]), ink(SOUP, 0.4), 3)
-    soup_bits(s, 180, 442, 100, 14, 4, 8)
+    ellipse(s, 230, 492, 170, 29, s.rad([(0, lighten(SOUP, 0.3)), (1, SOUP)]), ink(SOUP, 0.4), 3)
+    soup_bits(s, 230, 492, 140, 18, 6, 8)
     save(s, "ladling/ladleSoup", "soup in the ladle's bowl (same frame as the ladle)")
 
 

@@ -36,6 +36,7 @@ Step LadleShown() {
             [](Session& s) -> std::string {
                 auto* page = ShownStation<KivKitchenLadlePage>(s);
                 if (!page || !page->ladle) return "the ladling station is not shown";
+                if (std::string why = WayOnGone(s); !why.empty()) return why;
                 if (!page->ladle->scoopTarget->IsUsable() || !page->ladle->scoopable->IsUsable())
                     return "the pot or the plate has no pictures for the food";
                 if (page->ladle->scoopTarget->sr->sprite) return "the plate is not empty";
@@ -80,12 +81,16 @@ Step Pour(int n) {
                 auto* page = ShownStation<KivKitchenLadlePage>(s);
                 auto* ladle = page->ladle;
                 if (ladle->IsFilled.Value() || ladle->IsDipping()) return "the ladle has not poured";
-                if (!Near(WorldAt(*ladle), WorldAt(*ladle->scoopTarget)))
-                    return "the ladle is not at the plate";
                 const std::string stage = "ladling/plateStages/kitchen/_" + std::to_string(n);
                 if (PictureOf(ladle->scoopTarget->sr) != stage) return "the plate does not show " + stage;
-                if (n < PlateStages) return ladle->Disabled() ? "the ladle cannot be held again" : "";
+                if (n < PlateStages) {
+                    if (!Near(WorldAt(*ladle), WorldAt(*ladle->scoopTarget)))
+                        return "the ladle is not at the plate";
+                    return ladle->Disabled() ? "the ladle cannot be held again" : "";
+                }
                 if (!ladle->IsDone.Value() || !ladle->Disabled()) return "the ladle is not done";
+                if (ladle->IsMoving() || !Near(WorldAt(*ladle), ladle->InitPos()))
+                    return "the ladle has not gone back to where it lay";
                 return WayOnOffered(s, *page);
             },
             3, n == 1 ? "ladle-3-poured" : (n == PlateStages ? "ladle-4-full" : "")};
@@ -98,6 +103,7 @@ Step MachineShown() {
             [](Session& s) -> std::string {
                 auto* page = ShownStation<KivKitchenIcePage>(s);
                 if (!page || !page->machine) return "the ice station is not shown";
+                if (std::string why = WayOnGone(s); !why.empty()) return why;
                 if (!page->IsReady() || std::abs(page->machine->body->Position().x) > 0.01f)
                     return "the machine has not slid in";
                 if (page->machine->IsPulsing()) return "the machine still bounces";
@@ -152,6 +158,7 @@ Step StripShown() {
             [](Session& s) -> std::string {
                 auto* page = ShownStation<KivKitchenToppingPage>(s);
                 if (!page || !page->strip || !page->target) return "the topping station is not shown";
+                if (std::string why = WayOnGone(s); !why.empty()) return why;
                 if (!page->IsReady() || page->strip->IsMovingStrip() || page->strip->IsSnapping())
                     return "the strip is still sliding in";
                 if (page->strip->Items().size() != 8) return "the strip does not show the eight toppings";
@@ -263,6 +270,7 @@ Step BoardShown() {
             [](Session& s) -> std::string {
                 auto* page = ShownStation<KivKitchenPanelPage>(s);
                 if (!page || !page->panel) return "the panel station is not shown";
+                if (std::string why = WayOnGone(s); !why.empty()) return why;
                 if (!page->IsReady() || page->panel->IsMoving()) return "the board is still sliding in";
                 if (!Near(WorldAt(*page->panel), page->panel->showPos))
                     return "the board is not in its place";

@@ -12,6 +12,12 @@ std::string WayOnOffered(Session& s, const Kiv::Food::Kitchen::KivKitchenPage& p
     return {};
 }
 
+std::string WayOnGone(Session& s) {
+    auto* button = s.Find<KivKitchenShowroom>()->btnNext;
+    if (button && button->Object().IsActiveInHierarchy()) return "the next button is still leaving";
+    return {};
+}
+
 Step TapNextStation(const std::string& pageId) {
     return {"tap next: the " + pageId + " station",
             [](Session& s) -> std::string {

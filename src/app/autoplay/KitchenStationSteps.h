@@ -34,6 +34,9 @@ inline std::string PictureOf(const Platform::SpriteRenderer* sr) {
 // Empty when the page is done and the showroom's way on is shown at rest, else what is missing.
 std::string WayOnOffered(Session& s, const Kiv::Food::Kitchen::KivKitchenPage& page);
 
+// Empty once the next button that opened the station has slid away, else what is still in sight.
+std::string WayOnGone(Session& s);
+
 // A tap on the next button, which opens the station of that page id.
 Step TapNextStation(const std::string& pageId);
 

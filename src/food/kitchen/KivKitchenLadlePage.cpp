@@ -23,8 +23,11 @@ void KivKitchenLadlePage::InitGameObject(KivFoodGameController& gc) {
     ladle->IsFilled.Subscribe([this](bool) {
         if (Object().IsActiveInHierarchy() && !ladle->IsDone.Value()) HintNext();
     });
+    // Done, the ladle goes back to where it lay, so that the full plate is in sight.
     ladle->IsDone.Subscribe([this](bool done) {
-        if (done) Finish(ladle->scoopTarget->GetTransform().Position().XY());
+        if (!done) return;
+        ladle->MoveBackToInitPos();
+        Finish(ladle->scoopTarget->GetTransform().Position().XY());
     });
 }
 

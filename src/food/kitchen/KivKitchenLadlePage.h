@@ -7,7 +7,7 @@ namespace Kiv::Food::Kitchen {
 
 // A pot of soup, a ladle and an empty plate: let go of the ladle and it scoops from the pot; let go of
 // it again and it pours onto the plate, which fills a stage at a time. When the plate is full the ladle
-// is done and the page is done.
+// is done, goes back to where it lay, and the page is done.
 class KivKitchenLadlePage : public KivKitchenPage {
     PLATFORM_COMPONENT(KivKitchenLadlePage, KivKitchenPage)
 

@@ -31,9 +31,10 @@ void KivKitchenPage::PlaySound(const std::string& id) const {
     if (_sfx && !id.empty()) _sfx->PlaySound(id);
 }
 
-void KivKitchenPage::PlayParticle(const std::string& id, Platform::Vec2 where) const {
+Zorvel::TwoDee::ZParticleObject* KivKitchenPage::PlayParticle(const std::string& id,
+                                                              Platform::Vec2 where) const {
     auto* pool = GameController() ? GameController()->ParticlePool() : nullptr;
-    if (pool && !id.empty()) pool->Activate(id, {where, 0});
+    return pool && !id.empty() ? pool->Activate(id, {where, 0}) : nullptr;
 }
 
 }  // namespace Kiv::Food::Kitchen

@@ -7,6 +7,9 @@
 namespace Kiv {
 class KivHudTutorFinger;
 }
+namespace Zorvel::TwoDee {
+class ZParticleObject;
+}
 
 namespace Kiv::Food::Kitchen {
 
@@ -36,7 +39,8 @@ protected:
     // The work is done, at `where`: said once.
     void Finish(Platform::Vec2 where);
     void PlaySound(const std::string& id) const;
-    void PlayParticle(const std::string& id, Platform::Vec2 where) const;
+    // The effect played; none when there is no pool or no such effect.
+    Zorvel::TwoDee::ZParticleObject* PlayParticle(const std::string& id, Platform::Vec2 where) const;
 
 private:
     bool _isDone = false;
