@@ -34,7 +34,9 @@ struct ScrollPanel : ::testing::Test {
         app.MoveTo(app.ScreenPoint({x + lead + swipe, -3}));
         app.Release(app.ScreenPoint({x + lead + swipe, -3}));
     }
-    float PageX(int i) const { return panel->Groups()[static_cast<std::size_t>(i)]->GetTransform().LocalPosition().x; }
+    float PageX(int i) const {
+        return panel->Groups()[static_cast<std::size_t>(i)]->GetTransform().LocalPosition().x;
+    }
     Vec2 ItemAt(const std::string& name) const {
         return app.Object("/Kitchen/Panel/" + name)->GetTransform().Position().XY();
     }
@@ -89,8 +91,11 @@ TEST_F(ScrollPanel, ATapCallsTheItemsActionAndAPressThatBecomesADragDoesNot) {
 
 TEST_F(ScrollPanel, FiveItemsInRowsOfTwoMakeRowsOfTwoTwoAndOneEachCentred) {
     // 0.6-unit items 0.5 apart: rows 1.1 apart around the middle, each row centred on x 0.
-    const std::vector<std::pair<std::string, Vec2>> expected = {
-        {"A", {-0.55f, 1.1f}}, {"B", {0.55f, 1.1f}}, {"C", {-0.55f, 0}}, {"D", {0.55f, 0}}, {"E", {0, -1.1f}}};
+    const std::vector<std::pair<std::string, Vec2>> expected = {{"A", {-0.55f, 1.1f}},
+                                                                {"B", {0.55f, 1.1f}},
+                                                                {"C", {-0.55f, 0}},
+                                                                {"D", {0.55f, 0}},
+                                                                {"E", {0, -1.1f}}};
     for (const auto& [name, at] : expected) {
         Vec2 local = app.Object("/Kitchen/Panel/First/" + name)->GetTransform().LocalPosition().XY();
         EXPECT_NEAR(local.x, at.x, 1e-3) << name;

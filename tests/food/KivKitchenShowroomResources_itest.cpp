@@ -64,7 +64,8 @@ private:
         if (!j.is_object()) return;
         if (j.contains("prefab") && j["prefab"].is_string()) Prefab(file, j["prefab"]);
         if (j.contains("type") && j.contains("effectTemplate") == false) Component(file, j);
-        if (j.contains("effectTemplate") && j.contains("id")) particlesPooled.insert(j["id"].get<std::string>());
+        if (j.contains("effectTemplate") && j.contains("id"))
+            particlesPooled.insert(j["id"].get<std::string>());
         for (const auto& [key, value] : j.items()) Walk(file, value);
     }
 
@@ -92,7 +93,8 @@ private:
         if (type == "KivFoodGameBg" || type == "KivFoodGameScoopable") {
             Sprite(file, field, at);
         } else if (type == "KivFoodGameScoopTarget") {
-            for (int i = 1; i <= c.value("stepCount", 0); ++i) Sprite(file, field, at + "/_" + std::to_string(i));
+            for (int i = 1; i <= c.value("stepCount", 0); ++i)
+                Sprite(file, field, at + "/_" + std::to_string(i));
         } else if (type == "KivFoodGameFryingPan" || type == "KivFoodGameChopContainer") {
             Prefab(file, at);
         } else if (type == "KivFoodGameScrollTopping") {
