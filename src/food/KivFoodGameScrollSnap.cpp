@@ -7,9 +7,7 @@
 #include "food/KivFoodGameController.h"
 #include "food/KivFoodGameScrollItemGroup.h"
 #include "platform/core/Log.h"
-#include "platform/events/EventSystem.h"
 #include "platform/render/Camera.h"
-#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "ui/ActiveBelow.h"
 
@@ -95,25 +93,8 @@ std::optional<Platform::Vec2> KivFoodGameScrollSnap::ToWorld(const Platform::Poi
     return camera->ScreenToWorldPoint({ed.position, 0}).XY();
 }
 
-bool KivFoodGameScrollSnap::TakePointer(const Platform::PointerEventData& ed) {
-    if (Owns(ed)) return true;
-    const Platform::Runtime* world = WorldOrCurrent();
-    const Platform::EventSystem* events = world ? Platform::EventSystem::Of(*world) : nullptr;
-    if (_pointerId && events && events->IsPointerDown(*_pointerId)) return false;
-    // No finger holds the panel (or the one that did was lifted where the panel could not hear it).
-    EndDragState();
-    _pointerId = ed.pointerId;
-    return true;
-}
-
-void KivFoodGameScrollSnap::EndDragState() {
-    _initDragPos = {};
-    _prevDragPos = {};
-    _isDragging = false;
-}
-
 void KivFoodGameScrollSnap::OnPointerDown(const Platform::PointerEventData& ed) {
-    if (!TakePointer(ed)) return;
+    if (!_finger.Take(ed, *this)) return;
     std::optional<Platform::Vec2> at = ToWorld(ed);
     if (!at) return;
     for (KivFoodGameScrollItemGroup* group : _groups)
@@ -121,46 +102,40 @@ void KivFoodGameScrollSnap::OnPointerDown(const Platform::PointerEventData& ed) 
 }
 
 void KivFoodGameScrollSnap::OnPointerUp(const Platform::PointerEventData& ed) {
-    if (!Owns(ed)) return;
+    if (!_finger.Owns(ed)) return;
     // The release comes before the end of a drag, so a press that became a drag never taps.
-    for (KivFoodGameScrollItemGroup* group : _groups) group->OnUnfocus(_isDragging);
-    if (!_isDragging) _pointerId.reset();
+    for (KivFoodGameScrollItemGroup* group : _groups) group->OnUnfocus(_finger.IsDragging());
+    if (!_finger.IsDragging()) _finger.Let();
 }
 
 void KivFoodGameScrollSnap::OnBeginDrag(const Platform::PointerEventData& ed) {
-    if (!TakePointer(ed)) return;
+    if (!_finger.Take(ed, *this)) return;
     std::optional<Platform::Vec2> at = ToWorld(ed);
     if (!at) return;
-    _isDragging = true;
-    _initDragPos = _prevDragPos = *at;
+    _finger.BeginDrag(*at);
 }
 
 void KivFoodGameScrollSnap::OnDrag(const Platform::PointerEventData& ed) {
-    if (!Owns(ed) || !_isDragging) return;
+    if (!_finger.Owns(ed) || !_finger.IsDragging()) return;
     std::optional<Platform::Vec2> at = ToWorld(ed);
     if (!at) return;
-    const Platform::Vec3 step(OnAxis(Along(*at - _prevDragPos)), 0);
+    const Platform::Vec3 step(OnAxis(Along(_finger.Step(*at))), 0);
     for (KivFoodGameScrollItemGroup* group : _groups) {
         Platform::Transform& t = group->GetTransform();
         t.SetPosition(t.Position() + step);
     }
-    _prevDragPos = *at;
 }
 
 void KivFoodGameScrollSnap::OnEndDrag(const Platform::PointerEventData& ed) {
-    if (!Owns(ed)) return;
+    if (!_finger.Owns(ed)) return;
     std::optional<Platform::Vec2> at = ToWorld(ed);
-    if (_isDragging && at) {
-        const float d = Along(*at - _initDragPos);
-        if (std::abs(d) > minDeltaToSnap) {
-            const int step = (d > 0 ? -1 : 1) * static_cast<int>(DirectionMultiplier());
-            _curScrollIdx =
-                std::clamp(_curScrollIdx + step, 0, std::max(0, static_cast<int>(_groups.size()) - 1));
-        }
+    if (_finger.IsDragging() && at) {
+        _curScrollIdx = KivScrollFinger::PageAfterSwipe(_curScrollIdx, static_cast<int>(_groups.size()),
+                                                        Along(_finger.Travel(*at)), minDeltaToSnap,
+                                                        DirectionMultiplier());
         Snap();
     }
-    EndDragState();
-    _pointerId.reset();
+    _finger.EndDrag();
 }
 
 }  // namespace Kiv::Food

@@ -8,6 +8,7 @@
 #include "platform/events/PointerHandlers.h"
 #include "platform/render/SpriteRenderer.h"
 #include "ui/KivHudScrollSnap.h"
+#include "ui/KivScrollFinger.h"
 
 namespace Kiv::Food {
 
@@ -69,7 +70,7 @@ class KivFoodGameScrollSnap : public KivFoodGameObjectBase,
     int CurScrollIdx() const { return _curScrollIdx; }
     const std::vector<KivFoodGameScrollItemGroup*>& Groups() const { return _groups; }
     float Size() const { return _size; }
-    bool IsDragging() const { return _isDragging; }
+    bool IsDragging() const { return _finger.IsDragging(); }
     // Where page idx rests (local to the panel) while page `shown` is in view.
     Platform::Vec2 RestPosition(int idx, int shown) const;
 
@@ -81,20 +82,12 @@ private:
     Platform::Vec2 OnAxis(float a) const {
         return IntDirection() == 0 ? Platform::Vec2(a, 0) : Platform::Vec2(0, a);
     }
-    bool TakePointer(const Platform::PointerEventData& ed);
-    bool Owns(const Platform::PointerEventData& ed) const {
-        return _pointerId && *_pointerId == ed.pointerId;
-    }
-    void EndDragState();
 
     std::vector<KivFoodGameScrollItemGroup*> _groups;
     std::vector<Platform::Vec2> _restPositions;
     int _curScrollIdx = 0;
     float _size = 0;
-    Platform::Vec2 _initDragPos{};
-    Platform::Vec2 _prevDragPos{};
-    bool _isDragging = false;
-    std::optional<int> _pointerId;
+    KivScrollFinger _finger;
 };
 
 }  // namespace Kiv::Food
