@@ -3,18 +3,8 @@
 #include "food/KivFoodGameController.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
-#include "ui/KivHudTutorFinger.h"
 
 namespace Kiv::Food::Kitchen {
-
-namespace {
-
-// The switch shrinks a little while pressed; the finger pulses on it, resting half a second.
-constexpr float SwitchPressScale = 0.9f;
-constexpr float HintSwing = 0.4f;
-constexpr float HintRest = 0.5f;
-
-}  // namespace
 
 void KivKitchenIcePage::InitGameObject(KivFoodGameController& gc) {
     KivKitchenPage::InitGameObject(gc);
@@ -23,9 +13,7 @@ void KivKitchenIcePage::InitGameObject(KivFoodGameController& gc) {
                                  " needs its machine, with a body, and its switch");
         return;
     }
-    switchButton->InitTappable(gc.renderCamera);
-    switchButton->AddScaleListener(SwitchPressScale, 1);
-    switchButton->OnEndInside += [this](const Platform::PointerEventData&) { Toggle(); };
+    TapToCall(*switchButton, [this] { Toggle(); });
     machine->IsDone.Subscribe([this](bool done) {
         if (done)
             Finish(machine->parentContent ? machine->parentContent->Position().XY()
@@ -54,12 +42,7 @@ void KivKitchenIcePage::Toggle() {
 }
 
 void KivKitchenIcePage::PointAtSwitch() {
-    KivHudTutorFinger* finger = Finger();
-    if (!finger) return;
-    finger->Reset()
-        .SetPos(switchButton->GetTransform().Position().XY())
-        .SetAlpha(1)
-        .Pulse(-1, HintSwing, HintRest);
+    PulseFingerOn(switchButton->GetTransform().Position().XY());
 }
 
 }  // namespace Kiv::Food::Kitchen
