@@ -146,6 +146,9 @@ Step Frozen() {
                 if (machine->srIce->color.a < 0.99f) return "the frost is not complete";
                 if (std::abs(machine->body->Rotation()) > 0.01f) return "the machine still trembles";
                 if (machine->SpinParticles() > 0) return "the frost still swirls";
+                if (machine->IsOn.Value() || !machine->srOff->Object().IsActiveInHierarchy() ||
+                    machine->srSwitch->flipX)
+                    return "the machine has not switched itself off";
                 return WayOnOffered(s, *page);
             },
             6, "ice-3-frozen"};

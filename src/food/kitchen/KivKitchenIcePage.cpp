@@ -14,10 +14,12 @@ void KivKitchenIcePage::InitGameObject(KivFoodGameController& gc) {
         return;
     }
     TapToCall(*switchButton, [this] { Toggle(); });
+    // Frozen, the machine switches itself off (its lamp goes red, its lever back) and the page is done.
     machine->IsDone.Subscribe([this](bool done) {
-        if (done)
-            Finish(machine->parentContent ? machine->parentContent->Position().XY()
-                                          : machine->GetTransform().Position().XY());
+        if (!done) return;
+        machine->Switch(false);
+        Finish(machine->parentContent ? machine->parentContent->Position().XY()
+                                      : machine->GetTransform().Position().XY());
     });
 }
 

@@ -7,7 +7,8 @@
 namespace Kiv::Food::Kitchen {
 
 // An ice-cream machine slides in with a bowl of cream on top; a tap on its switch turns it on, the cream
-// spins while the machine hums and trembles and frost covers it. When it is frozen the page is done.
+// spins while the machine hums and trembles and frost covers it. When it is frozen the machine switches
+// itself off and the page is done.
 class KivKitchenIcePage : public KivKitchenPage {
     PLATFORM_COMPONENT(KivKitchenIcePage, KivKitchenPage)
 
