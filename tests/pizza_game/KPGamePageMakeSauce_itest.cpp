@@ -86,6 +86,9 @@ TEST_F(Sauce, TheSpatulaStirsNothingBeforeTheFirstIngredientHasLandedInThePan) {
     EXPECT_FALSE(page->HasStirred());
     EXPECT_NEAR(page->scrollIngreds->boundRenderer->Bounds().Min().x, ScreenLeft(), 1e-3f)
         << "the strip stays";
+    sauce->StirStart();
+    EXPECT_FALSE(sauce->IsStirring.Value()) << "the sauce itself takes no stirring with nothing in the pan";
+    sauce->StirStop();
 
     Choose("Tomato");
     EXPECT_TRUE(page->stove->IsOn.Value());
@@ -180,6 +183,23 @@ TEST_F(Sauce, OnceTheDoneSauceIsLetGoTheStoveGoesOffSpatulaAndPanLeaveAndTheGame
     EXPECT_EQ(pages, std::vector<std::string>{"decorating"});
     EXPECT_NEAR(Vec2::Distance(page->stove->GetTransform().Position().XY(), page->StovePos), 0, 1e-4f)
         << "the stove stays";
+}
+
+// A second finger on the strip while the first starts stirring: the strip is on its way out and takes
+// nothing, so the colour stays that of what is in the pan.
+TEST_F(Sauce, AnIngredientTappedWithASecondFingerAsStirringBeginsIsNotTaken) {
+    ReadyToStir();
+    app.Press(SpatulaPoint());
+    Vec2 basil = app.world->FindObject("/Pages/Sauce/Strip/Group/Basil")->GetTransform().Position().XY();
+    Vec2 at = Platform::Camera::Main()->WorldToScreenPoint({basil, 0}).XY();
+    app.events.InjectPress(1, at);
+    app.Frames(1);
+    app.events.InjectRelease(1, at);
+    app.Frames(1);
+    EXPECT_EQ(gc->SelectedSauces().size(), 1u);
+    EXPECT_EQ(gc->SelectedSauceColor.Value(), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(pan->Ingreds().size(), 1u);
+    app.Release(SpatulaPoint());
 }
 
 }  // namespace

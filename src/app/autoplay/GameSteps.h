@@ -28,7 +28,7 @@ struct GameChoices {
     std::string firstShape = "heart";
     std::string shape = "star";
     // Sauce ingredients, tapped in this order (a swipe first for one in another group of the strip).
-    std::vector<std::string> sauces{"tomato", "basil"};
+    std::vector<std::string> sauces{"tomato", "pepper"};
     std::vector<std::string> toppings;
     int pieces = 0;
     bool earlyBake = false;
