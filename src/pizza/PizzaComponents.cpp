@@ -12,6 +12,8 @@
 #include "pizza/KPGamePageShaping.h"
 #include "pizza/KPGamePizza.h"
 #include "pizza/KPGamePizzaDough.h"
+#include "pizza/KPGamePizzaSlice.h"
+#include "pizza/KPGamePizzaSliceGroup.h"
 #include "pizza/KPGameScrollDoughMixerItem.h"
 #include "pizza/KPGameScrollSnap.h"
 #include "pizza/KPGameShape.h"
@@ -55,6 +57,8 @@ void RegisterPizzaComponents(Platform::ComponentRegistry& registry) {
     registry.Add<KPGamePizzaDough>();
     registry.Add<KPGamePizza>();
     registry.Add<KPCameraFitter>();
+    registry.Add<KPGamePizzaSliceGroup>();
+    registry.Add<KPGamePizzaSlice>();
 }
 
 }  // namespace Kiv::Pizza
