@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "food/KivFoodGameBiteable.h"
 #include "food/KivFoodGameGratterTarget.h"
+#include "pizza/KPGameBrush.h"
 #include "pizza/KPGameController.h"
 #include "pizza/KPGamePizza.h"
 #include "pizza/KPGamePizzaSauce.h"
@@ -205,6 +207,74 @@ TEST_F(PizzaLayers, ServedEveryLayerTakesTheBitesAndTheFirstBiteSendsTheFingerAw
     EXPECT_EQ(toppings->Items().size(), 2u);
     EXPECT_FALSE(gc->tutorFinger->Object().IsActiveInHierarchy());
     EXPECT_EQ(app.Playing("crunch"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+struct BrushOnPizza : PizzaLayers {
+    void SetUp() override {
+        PizzaLayers::SetUp();
+        brush = app.world->FindComponent<Kiv::Pizza::KPGameBrush>(true);
+        ASSERT_NE(brush, nullptr);
+    }
+    float Y() const { return brush->GetTransform().Position().y; }
+    float PaintAlpha() const { return brush->srPaint->color.a; }
+    Kiv::Pizza::KPGameBrush* brush = nullptr;
+};
+
+// Down, up, down, 0.3 s each: a splash and a third more sauce at each of the two turns, then it can be
+// dragged. Before the dip the brush is dry, whatever colour the sauce has.
+TEST_F(BrushOnPizza, TheDipSwingsThreeTimesLoadingSauceAtEachTurnAndThenTheBrushCanBeDragged) {
+    EXPECT_TRUE(brush->Disabled());
+    EXPECT_EQ(PaintAlpha(), 0) << "a dry brush";
+    float top = Y();
+    int done = 0;
+    brush->Dip([&done] { ++done; });
+    struct Moment {
+        int frames;  // after the dip began, at 60 frames a second
+        float y;     // below the top
+        float alpha;
+    };
+    const std::vector<Moment> moments{{9, 0.5f, 0}, {19, 1, 1 / 3.f}, {37, 0.0f, 2 / 3.f}, {55, 1, 2 / 3.f}};
+    int at = 0;
+    for (const Moment& m : moments) {
+        app.Frames(m.frames - at);
+        at = m.frames;
+        EXPECT_NEAR(top - Y(), m.y, 0.06f) << "after " << m.frames << " frames";
+        EXPECT_NEAR(PaintAlpha(), m.alpha, 1e-4f) << "after " << m.frames << " frames";
+        if (m.frames < 54) EXPECT_TRUE(brush->Disabled()) << "after " << m.frames << " frames";
+    }
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(brush->Disabled());
+    EXPECT_FALSE(brush->IsSwinging());
+    EXPECT_NEAR(top - Y(), 1, 1e-4f) << "it rests at the bottom of the dip";
+    Platform::Color sauceColor = gc->SelectedSauceColor.Value();
+    EXPECT_NEAR(brush->srPaint->color.r, sauceColor.r, 1e-4f) << "the tip shows the sauce colour";
+}
+
+TEST_F(BrushOnPizza, DraggedOverThePizzaItsTipPaintsWithASoundAndAWiggle) {
+    brush->Dip();
+    app.Frames(60);
+    Platform::Camera* camera = Platform::Camera::Main();
+    auto screen = [camera](Vec2 world) { return camera->WorldToScreenPoint({world, 0}).XY(); };
+    app.Press(screen(brush->GetTransform().Position().XY()));
+    bool wiggled = false;
+    for (int frame = 0; frame <= 40; ++frame) {
+        app.events.InjectMove(0, screen({-2.f + frame * 0.1f, 2.2f}));
+        app.Frames(1);
+        float r = brush->srTool->GetTransform().LocalRotation();
+        EXPECT_LE(std::abs(r), 5.001f);
+        wiggled = wiggled || std::abs(r) > 1;
+    }
+    EXPECT_TRUE(wiggled);
+    EXPECT_EQ(app.Playing("brush"), 1);
+    app.Release(screen({2, 2.2f}));
+    ASSERT_GE(sauce->Stamped().size(), 7u) << "about one stamp each half unit of 4 units";
+    EXPECT_LT(Vec2::Distance(sauce->Stamped().front(), {-2, 0}), 0.3f)
+        << "painted at the tip, not the handle";
+    for (Vec2 p : sauce->Stamped()) EXPECT_NEAR(p.y, 0, 0.3f);
 }
 
 }  // namespace
