@@ -4,6 +4,7 @@
 #include "pizza/KPCameraFitter.h"
 #include "pizza/KPGameBowlFlavor.h"
 #include "pizza/KPGameBowlStirable.h"
+#include "pizza/KPGameBrush.h"
 #include "pizza/KPGameController.h"
 #include "pizza/KPGameMixBowl.h"
 #include "pizza/KPGameMixBowlIngred.h"
@@ -12,10 +13,13 @@
 #include "pizza/KPGamePageShaping.h"
 #include "pizza/KPGamePizza.h"
 #include "pizza/KPGamePizzaDough.h"
+#include "pizza/KPGamePizzaSauce.h"
 #include "pizza/KPGamePizzaSlice.h"
 #include "pizza/KPGamePizzaSliceGroup.h"
+#include "pizza/KPGamePizzaToppings.h"
 #include "pizza/KPGameScrollDoughMixerItem.h"
 #include "pizza/KPGameScrollSnap.h"
+#include "pizza/KPGameScrollToppingItem.h"
 #include "pizza/KPGameShape.h"
 #include "pizza/KPGameShapingSelect.h"
 #include "pizza/KPGameShapingSelectItem.h"
@@ -56,6 +60,10 @@ void RegisterPizzaComponents(Platform::ComponentRegistry& registry) {
     registry.Add<KPGameShape>();
     registry.Add<KPGamePizzaDough>();
     registry.Add<KPGamePizza>();
+    registry.Add<KPGamePizzaSauce>();
+    registry.Add<KPGamePizzaToppings>();
+    registry.Add<KPGameBrush>();
+    registry.Add<KPGameScrollToppingItem>();
     registry.Add<KPCameraFitter>();
     registry.Add<KPGamePizzaSliceGroup>();
     registry.Add<KPGamePizzaSlice>();
