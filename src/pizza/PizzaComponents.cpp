@@ -9,6 +9,7 @@
 #include "pizza/KPGameMixBowl.h"
 #include "pizza/KPGameMixBowlIngred.h"
 #include "pizza/KPGameMixIngred.h"
+#include "pizza/KPGamePageBaking.h"
 #include "pizza/KPGamePageMixing.h"
 #include "pizza/KPGamePageShaping.h"
 #include "pizza/KPGamePizza.h"
@@ -65,6 +66,7 @@ void RegisterPizzaComponents(Platform::ComponentRegistry& registry) {
     registry.Add<KPGameBrush>();
     registry.Add<KPGameScrollToppingItem>();
     registry.Add<KPCameraFitter>();
+    registry.Add<KPGamePageBaking>();
     registry.Add<KPGamePizzaSliceGroup>();
     registry.Add<KPGamePizzaSlice>();
 }

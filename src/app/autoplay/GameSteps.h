@@ -31,6 +31,9 @@ struct GameChoices {
     std::vector<std::string> toppings;
     int pieces = 0;
     bool earlyBake = false;
+    // How the child leaves the end screen.
+    enum class Leave { Replay, Home };
+    Leave leave = Leave::Replay;
 };
 
 // One game as the steps see it: what was chosen, and what they hand on to each other.
@@ -59,5 +62,6 @@ std::string FingerShown(Session& s);
 // Each page's steps, from its arrival to the game moving on to the next page.
 std::vector<Step> DoughPageSteps(std::shared_ptr<GamePlay> g);
 std::vector<Step> ShapingPageSteps(std::shared_ptr<GamePlay> g);
+std::vector<Step> BakingPageSteps(std::shared_ptr<GamePlay> g);
 
 }  // namespace PizzaApp::Autoplay
