@@ -3,6 +3,7 @@
 #include "audio/ZSfxManager.h"
 #include "engine/SpriteRendererExtensions.h"
 #include "engine/TransformExt.h"
+#include "engine/ZParticleObject.h"
 #include "engine/ZParticlePool.h"
 #include "food/KivFoodGameController.h"
 #include "pizza/KPGameController.h"
@@ -69,7 +70,10 @@ void KPGameBrush::OnPaint() {
     if (!srPaint) return;
     Platform::Vec2 at = srPaint->GetTransform().Position().XY();
     if (_sfx) _sfx->PlaySoundIfNotPlaying(sfxPaint);
-    if (_particlePool) _particlePool->Activate(particlePaint, {at, 0});
+    // The drip is the sauce's own colour (a pooled copy emits only from the next frame on).
+    Zorvel::TwoDee::ZParticleObject* drip =
+        _particlePool ? _particlePool->Activate(particlePaint, {at, 0}) : nullptr;
+    if (drip && drip->Particle()) drip->Particle()->startColor = _sauceColor;
     if (!_pingPong) Wiggle();
     if (pizzaSauce) pizzaSauce->Paint(at);
 }

@@ -10,15 +10,20 @@
 #include "pizza/KPGameMixBowlIngred.h"
 #include "pizza/KPGameMixIngred.h"
 #include "pizza/KPGamePageBaking.h"
+#include "pizza/KPGamePageMakeSauce.h"
 #include "pizza/KPGamePageMixing.h"
 #include "pizza/KPGamePageShaping.h"
+#include "pizza/KPGamePan.h"
+#include "pizza/KPGamePanIngred.h"
 #include "pizza/KPGamePizza.h"
 #include "pizza/KPGamePizzaDough.h"
 #include "pizza/KPGamePizzaSauce.h"
 #include "pizza/KPGamePizzaSlice.h"
 #include "pizza/KPGamePizzaSliceGroup.h"
 #include "pizza/KPGamePizzaToppings.h"
+#include "pizza/KPGameSauce.h"
 #include "pizza/KPGameScrollDoughMixerItem.h"
+#include "pizza/KPGameScrollSauceMixerItem.h"
 #include "pizza/KPGameScrollSnap.h"
 #include "pizza/KPGameScrollToppingItem.h"
 #include "pizza/KPGameShape.h"
@@ -65,6 +70,11 @@ void RegisterPizzaComponents(Platform::ComponentRegistry& registry) {
     registry.Add<KPGamePizzaToppings>();
     registry.Add<KPGameBrush>();
     registry.Add<KPGameScrollToppingItem>();
+    registry.Add<KPGamePageMakeSauce>();
+    registry.Add<KPGamePan>();
+    registry.Add<KPGamePanIngred>();
+    registry.Add<KPGameSauce>();
+    registry.Add<KPGameScrollSauceMixerItem>();
     registry.Add<KPCameraFitter>();
     registry.Add<KPGamePageBaking>();
     registry.Add<KPGamePizzaSliceGroup>();

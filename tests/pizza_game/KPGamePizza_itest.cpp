@@ -244,7 +244,9 @@ TEST_F(BrushOnPizza, TheDipSwingsThreeTimesLoadingSauceAtEachTurnAndThenTheBrush
         at = m.frames;
         EXPECT_NEAR(top - Y(), m.y, 0.06f) << "after " << m.frames << " frames";
         EXPECT_NEAR(PaintAlpha(), m.alpha, 1e-4f) << "after " << m.frames << " frames";
-        if (m.frames < 54) EXPECT_TRUE(brush->Disabled()) << "after " << m.frames << " frames";
+        if (m.frames < 54) {
+            EXPECT_TRUE(brush->Disabled()) << "after " << m.frames << " frames";
+        }
     }
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(brush->Disabled());
