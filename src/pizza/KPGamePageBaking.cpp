@@ -1,8 +1,11 @@
 #include "pizza/KPGamePageBaking.h"
 
+#include <vector>
+
 #include "audio/ZSfxManager.h"
 #include "engine/ISceneStarter.h"
 #include "engine/TransformExt.h"
+#include "engine/ZEngine.h"
 #include "engine/ZParticlePool.h"
 #include "food/KivFoodGameController.h"
 #include "pizza/KPGameController.h"
@@ -11,6 +14,8 @@
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "ui/KivHudTutorFinger.h"
+#include "ui/KivLocaleText.h"
+#include "ui/ZLocaleSystem.h"
 
 namespace Kiv::Pizza {
 
@@ -44,6 +49,7 @@ void KPGamePageBaking::InitGameObject(Food::KivFoodGameController& gc) {
     if (!pizza || !paddle || !bgGroup)
         Platform::Log::ErrorOnce("baking page " + Object().Path() + " needs its pizza, paddle and bgGroup");
     if (btnMoreGames && gc.SceneStarter()) btnMoreGames->Init(*gc.SceneStarter());
+    InitLabels();
     gc.OnChangeScene += [this](const std::string&) { OnLeaveScene(); };
 }
 
@@ -121,6 +127,18 @@ void KPGamePageBaking::End() {
         btnReplay->ShowThenOnTap([this] {
             if (_controller) _controller->Restart();
         });
+}
+
+// The end screen's own labels (the panel's title) follow the chosen language.
+void KPGamePageBaking::InitLabels() {
+    Zorvel::Core::ZEngine* engine = GameController()->Engine();
+    auto* locale = engine ? engine->GetSystem<Zorvel::ZLocaleSystem>() : nullptr;
+    if (!locale) return;
+    std::vector<Platform::Component*> parts{btnRateUs, btnHome, btnReplay, btnMoreGames};
+    for (Platform::Component* part : parts)
+        if (part)
+            for (KivLocaleText* label : part->Object().GetComponentsInChildren<KivLocaleText>(true))
+                label->InitLocaleText(*locale);
 }
 
 // The glide keeps the finger shown at its end, where it pulses until the first

@@ -90,6 +90,7 @@ private:
     void Serve();
     void End();
     void InviteBite();
+    void InitLabels();
     void OnLeaveScene();
 
     void Move(Platform::Vec2 from, Platform::Vec2 to, float duration, std::function<void(Platform::Vec2)> cur,

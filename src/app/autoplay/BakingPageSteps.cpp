@@ -16,8 +16,6 @@
 #include "pizza/KPGameController.h"
 #include "pizza/KPGamePageBaking.h"
 #include "pizza/KPGamePizza.h"
-#include "pizza/KPGamePizzaSlice.h"
-#include "pizza/KPGamePizzaSliceGroup.h"
 #include "pizza/KPMoreGames.h"
 #include "platform/app/UrlOpener.h"
 #include "platform/render/SpriteMask.h"
@@ -98,8 +96,7 @@ std::string ButtonIn(const Kiv::Food::KivFoodGameButton* button, const std::stri
     if (!button || !button->Object().IsActiveInHierarchy()) return what + " is not shown";
     if (button->IsMoving()) return what + " is still sliding in";
     auto* rt = button->Object().GetComponent<Platform::RectTransform>();
-    if (rt && Vec2::Distance(rt->anchoredPosition, button->showPos) > 1)
-        return what + " is not in its place";
+    if (rt && Vec2::Distance(rt->anchoredPosition, button->showPos) > 1) return what + " is not in its place";
     return {};
 }
 
@@ -307,17 +304,11 @@ Step CloseCheck(EndPtr e) {
             2, ""};
 }
 
-// Every picture of the pizza that shows is cut by the bites.
-std::string HolesThroughEveryLayer(Session& s, const KPGamePageBaking& page) {
+// Every picture of the pizza that shows, its cut lines too, is cut by the bites.
+std::string HolesThroughEveryLayer(const KPGamePageBaking& page) {
     for (auto* sr : page.pizza->Object().GetComponentsInChildren<Platform::SpriteRenderer>())
         if (sr->maskInteraction != Platform::SpriteMaskInteraction::VisibleOutsideMask)
             return "the bites do not cut through " + Describe(&sr->Object());
-    auto* slices = s.Find<Kiv::Pizza::KPGamePizzaSliceGroup>(true);
-    if (slices)
-        for (auto* slice : slices->Slices())
-            if (auto* sr = slice->Object().GetComponent<Platform::SpriteRenderer>();
-                sr && sr->maskInteraction != Platform::SpriteMaskInteraction::VisibleOutsideMask)
-                return "the bites do not cut through the cut lines";
     return {};
 }
 
@@ -339,7 +330,7 @@ Step Bite(int number) {
                 KPGameController* gc = Controller(s);
                 if (gc->tutorFinger && gc->tutorFinger->Object().IsActiveInHierarchy())
                     return "the finger still shows after a bite";
-                if (std::string why = HolesThroughEveryLayer(s, *page); !why.empty()) return why;
+                if (std::string why = HolesThroughEveryLayer(*page); !why.empty()) return why;
                 if (number == 1 && !SoundPlays(s, page->pizza->biteable->sfxBite))
                     return "the bite makes no sound";
                 return {};
