@@ -119,11 +119,16 @@ void KPGamePageMakeSauce::Leave() {
     _isLeaving = true;
     stove->Switch(false);
     if (!rightDonePos) {
-        GameController()->NextPage();
+        ToNextPage();
         return;
     }
     stirrer->Move(*rightDonePos);
-    pan->Move(*rightDonePos, [this] { GameController()->NextPage(); });
+    pan->Move(*rightDonePos, [this] { ToNextPage(); });
+}
+
+void KPGamePageMakeSauce::ToNextPage() {
+    _isPageDone = true;
+    GameController()->NextPage();
 }
 
 // From the first ingredient of the group in view to the pan, again and again until one is chosen.
