@@ -40,6 +40,8 @@ using Stage = KPGamePageBaking::Stage;
 
 // Where the three bites go, from the pizza's middle: apart from each other, inside every shape.
 const Vec2 BiteOffsets[] = {{-1.8f, 1.2f}, {1.9f, 0.9f}, {0.2f, -2.0f}};
+// A bite this near the tap is where the child bit (a finger lands to the pixel, a bite jitters the pizza).
+constexpr float BiteNear = 0.3f;
 // The page has its pizza at the origin; it is served here.
 constexpr Vec2 ServePos{0, -1};
 
@@ -325,7 +327,8 @@ Step Bite(int number) {
                     return "the pizza has " + std::to_string(bites.size()) + " bites";
                 Vec2 at = ServePos + BiteOffsets[number - 1];
                 const Platform::SpriteMask* bite = bites.back();
-                if (!bite->Object().IsActiveInHierarchy() || !Near2(bite->GetTransform().Position().XY(), at))
+                if (!bite->Object().IsActiveInHierarchy() ||
+                    Vec2::Distance(bite->GetTransform().Position().XY(), at) > BiteNear)
                     return "there is no bite where the pizza was tapped";
                 KPGameController* gc = Controller(s);
                 if (gc->tutorFinger && gc->tutorFinger->Object().IsActiveInHierarchy())
