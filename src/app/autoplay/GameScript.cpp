@@ -19,6 +19,7 @@ std::vector<Step> GameSteps(int number, GameChoices choices) {
     g->choices = std::move(choices);
     std::vector<Step> steps = DoughPageSteps(g);
     for (Step& step : ShapingPageSteps(g)) steps.push_back(std::move(step));
+    for (Step& step : DecorPageSteps(g)) steps.push_back(std::move(step));
     std::string prefix = std::to_string(number);
     for (Step& step : steps) {
         step.name = "game " + prefix + ": " + step.name;

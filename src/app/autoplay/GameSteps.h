@@ -28,8 +28,9 @@ struct GameChoices {
     std::string firstShape = "heart";
     std::string shape = "star";
     std::vector<std::string> sauces;
-    std::vector<std::string> toppings;
-    int pieces = 0;
+    // Toppings chosen in turn from the strip, and the pieces tapped onto the pizza, shared among them.
+    std::vector<std::string> toppings{"mushroom", "olive"};
+    int pieces = 20;
     bool earlyBake = false;
 };
 
@@ -39,6 +40,8 @@ struct GamePlay {
     std::vector<std::string> pages;  // the ids of the pages shown, in order
     std::vector<std::string> flavors;
     int shapingTouches = 0;
+    int stamps = 0;  // of sauce painted on the pizza
+    int pieces = 0;  // of toppings placed
 };
 
 // Positions closer than this are the same place.
@@ -59,5 +62,6 @@ std::string FingerShown(Session& s);
 // Each page's steps, from its arrival to the game moving on to the next page.
 std::vector<Step> DoughPageSteps(std::shared_ptr<GamePlay> g);
 std::vector<Step> ShapingPageSteps(std::shared_ptr<GamePlay> g);
+std::vector<Step> DecorPageSteps(std::shared_ptr<GamePlay> g);
 
 }  // namespace PizzaApp::Autoplay
