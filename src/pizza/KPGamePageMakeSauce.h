@@ -60,6 +60,8 @@ class KPGamePageMakeSauce : public Food::KivFoodGamePageBase {
     bool HasSelectIngred() const { return _hasSelectIngred; }
     bool HasStirred() const { return _hasStirred; }
     bool IsStirrerReady() const { return _stirrerArrived && _ingredLanded; }
+    // The pan has left and the game was asked for the next page.
+    bool IsPageDone() const { return _isPageDone; }
 
 private:
     bool HasParts() const;
@@ -72,6 +74,7 @@ private:
     void EnableStirrerWhenReady();
     void OnStartStir();
     void Leave();
+    void ToNextPage();
     void HintStrip();
     void StirHint();
     void PlaySound(const std::string& id) const;
@@ -84,6 +87,7 @@ private:
     bool _stirrerArrived = false;
     bool _ingredLanded = false;
     bool _isLeaving = false;
+    bool _isPageDone = false;
 };
 
 }  // namespace Kiv::Pizza

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/ZSfxManager.h"
 #include "engine/ZParticlePool.h"
 #include "food/KivFoodGameController.h"
 #include "pizza/KPGameController.h"
@@ -35,10 +36,12 @@ void KPGameSauce::ForceDone() {
     Complete();
 }
 
-// The sauce shows through as fast as the water fades: one alpha a second.
+// The sauce shows through as fast as the water fades: one alpha a second. The period is longer than
+// one swish of the stirring sound, which goes on as long as the spatula stirs.
 void KPGameSauce::OnStir(float dt) {
     SetAlpha(std::clamp(_alpha + dt, 0.f, 1.f));
     if (pan) pan->Stir(1 - _alpha);
+    if (_sfx && !sfxStir.empty()) _sfx->PlaySoundIfNotPlaying(sfxStir);
 }
 
 void KPGameSauce::OnTimerDone() {

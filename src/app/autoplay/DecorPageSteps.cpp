@@ -96,7 +96,7 @@ Step PizzaAndPanArrive(std::shared_ptr<GamePlay> g) {
                 s.SetNote("the brush is loaded with " + ColorText(page->brush->srPaint->color));
                 return {};
             },
-            6, "21-brush-dipped"};
+            6, "29-brush-dipped"};
 }
 
 Step PaintStroke(std::shared_ptr<GamePlay> g, int stroke) {
@@ -137,7 +137,7 @@ Step PaintStroke(std::shared_ptr<GamePlay> g, int stroke) {
             s.SetNote(std::to_string(stamps.size()) + " stamps of sauce on the pizza");
             return {};
         },
-        PaintSeconds + 2, upper ? "22-painting" : "23-painted"};
+        PaintSeconds + 2, upper ? "30-painting" : "31-painted"};
 }
 
 Step SkipPainting() {
@@ -158,7 +158,7 @@ Step SkipPainting() {
                 if (page->gratter->Disabled()) return "the grater cannot be held";
                 return {};
             },
-            4, "24-grater"};
+            4, "32-grater"};
 }
 
 Step Grate() {
@@ -181,7 +181,7 @@ Step Grate() {
                 s.SetNote(std::to_string(pieces.size()) + " heaps of cheese on the pizza");
                 return {};
             },
-            GrateSeconds + 2, "25-grated"};
+            GrateSeconds + 2, "33-grated"};
 }
 
 Step SkipGrating() {
@@ -197,7 +197,7 @@ Step SkipGrating() {
                 if (std::string why = ButtonShown(page->btnBake, "bake"); !why.empty()) return why;
                 return {};
             },
-            3, "26-toppings"};
+            3, "34-toppings"};
 }
 
 Kiv::Pizza::KPGameScrollToppingItem* ToppingItem(Session& s, const std::string& id) {
@@ -247,7 +247,7 @@ Step ChooseTopping(std::shared_ptr<GamePlay> g, const std::string& id, int numbe
                 if (g->pieces == 0) return FingerShown(s);
                 return {};
             },
-            2, "27-topping-" + std::to_string(number)};
+            2, "35-topping-" + std::to_string(number)};
 }
 
 // The k-th piece of the game, the n-th of this topping (both from 0).
@@ -281,7 +281,7 @@ Step PlacePiece(std::shared_ptr<GamePlay> g, const std::string& id, int k, int n
                 s.SetNote(piece->sprite->ResourcePath());
                 return {};
             },
-            1, last ? "28-pieces-" + id : ""};
+            1, last ? "36-pieces-" + id : ""};
 }
 
 Step PressBake(std::shared_ptr<GamePlay> g) {
@@ -305,7 +305,7 @@ Step PressBake(std::shared_ptr<GamePlay> g) {
                 }
                 return {};
             },
-            3, "29-bake"};
+            3, "37-bake"};
 }
 
 }  // namespace

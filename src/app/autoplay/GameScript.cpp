@@ -19,6 +19,7 @@ std::vector<Step> GameSteps(int number, GameChoices choices) {
     g->choices = std::move(choices);
     std::vector<Step> steps = DoughPageSteps(g);
     for (Step& step : ShapingPageSteps(g)) steps.push_back(std::move(step));
+    for (Step& step : SaucePageSteps(g)) steps.push_back(std::move(step));
     for (Step& step : DecorPageSteps(g)) steps.push_back(std::move(step));
     std::string prefix = std::to_string(number);
     for (Step& step : steps) {
@@ -35,7 +36,7 @@ Script GameScript() {
     script.name = "game";
     script.summary =
         "menu, play; dough: ingredients, stir, two flavours, button, stir; shaping: shape, change, taps and "
-        "a rub";
+        "a rub; sauce: a stir too early, two ingredients, stir, let go";
     std::vector<Step> steps{IntroShows(""), MenuLands(""), PlayTapped("")};
     for (Step& step : GameSteps(1, GameChoices{})) steps.push_back(std::move(step));
     script.launches.push_back(std::move(steps));

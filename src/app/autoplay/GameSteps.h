@@ -27,7 +27,8 @@ struct GameChoices {
     // A shape chosen first and changed for the second; none when empty.
     std::string firstShape = "heart";
     std::string shape = "star";
-    std::vector<std::string> sauces;
+    // Sauce ingredients, tapped in this order (a swipe first for one in another group of the strip).
+    std::vector<std::string> sauces{"tomato", "pepper"};
     // Toppings chosen in turn from the strip, and the pieces tapped onto the pizza, shared among them.
     std::vector<std::string> toppings{"mushroom", "olive"};
     int pieces = 20;
@@ -40,8 +41,9 @@ struct GamePlay {
     std::vector<std::string> pages;  // the ids of the pages shown, in order
     std::vector<std::string> flavors;
     int shapingTouches = 0;
-    int stamps = 0;  // of sauce painted on the pizza
-    int pieces = 0;  // of toppings placed
+    std::vector<std::string> sauces;  // the sauce ingredients chosen so far
+    int stamps = 0;                   // of sauce painted on the pizza
+    int pieces = 0;                   // of toppings placed
 };
 
 // Positions closer than this are the same place.
@@ -62,6 +64,7 @@ std::string FingerShown(Session& s);
 // Each page's steps, from its arrival to the game moving on to the next page.
 std::vector<Step> DoughPageSteps(std::shared_ptr<GamePlay> g);
 std::vector<Step> ShapingPageSteps(std::shared_ptr<GamePlay> g);
+std::vector<Step> SaucePageSteps(std::shared_ptr<GamePlay> g);
 std::vector<Step> DecorPageSteps(std::shared_ptr<GamePlay> g);
 
 }  // namespace PizzaApp::Autoplay

@@ -145,10 +145,10 @@ Step PizzaLeaves(std::shared_ptr<GamePlay> g) {
                 KPGameController* gc = Controller(s);
                 if (gc->tutorFinger && gc->tutorFinger->Object().IsActiveInHierarchy())
                     return "the finger still shows";
-                std::vector<std::string> expected{"mixing", "shaping"};
+                std::vector<std::string> expected{"mixing", "shaping", "sauce"};
                 if (g->pages != expected) return "the pages were shown out of order";
                 if (std::string why = AnalyticsHasFlavors(s, *g); !why.empty()) return why;
-                s.SetNote("pages mixing, shaping; the sauce page comes with the next part of the game");
+                s.SetNote("pages mixing, shaping, sauce");
                 return {};
             },
             3, "20-moved-on"};
