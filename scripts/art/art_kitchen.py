@@ -683,19 +683,20 @@ def cheese_piece(i):
 
 def cheese_shreds():
     """A little heap of shreds: what the grater lays on the pizza at each place (a unit apart, so the heaps
-    overlap into a covering of cheese)."""
-    s = Svg(150, 150)
+    overlap into an even covering of cheese)."""
+    s = Svg(170, 170)
     cheese = "#ffd04a"
     rnd = random.Random(7)
-    for k in range(6):
-        ang = k * 60 + rnd.uniform(-20, 20)
-        dist = 0 if k == 0 else rnd.uniform(22, 38)
-        cx = 75 + dist * math.cos(math.radians(ang))
-        cy = 75 + dist * math.sin(math.radians(ang))
-        group(s, cx, cy, rnd.uniform(0.8, 1.05), rnd.uniform(0, 180))
-        pts = [(-30 + j * 15, rnd.uniform(-9, 9)) for j in range(5)]
+    for k in range(13):
+        # spread evenly over a disc (sunflower seeds), each shred turned its own way
+        r = 62 * math.sqrt((k + 0.5) / 13)
+        ang = k * 137.5
+        cx = 85 + r * math.cos(math.radians(ang))
+        cy = 85 + r * math.sin(math.radians(ang))
+        group(s, cx, cy, rnd.uniform(0.55, 0.8), rnd.uniform(0, 180))
+        pts = [(-30 + j * 15, rnd.uniform(-8, 8)) for j in range(5)]
         d = smooth_d(pts, closed=False)
-        curve(s, d, ink(cheese, 0.4), 15)
+        curve(s, d, ink(cheese, 0.35), 15)
         curve(s, d, s.lin([(0, "#fff0a0"), (1, "#f7bb2e")]), 9)
         curve(s, d, "#fff6c8", 3, opacity=0.9)
         s.close()

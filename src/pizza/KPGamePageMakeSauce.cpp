@@ -107,11 +107,15 @@ void KPGamePageMakeSauce::EnableStirrerWhenReady() {
     StirHint();
 }
 
+// The strip takes no more taps as it slides out: a second finger on it would change the sauce colour
+// without an ingredient in the pan.
 void KPGamePageMakeSauce::OnStartStir() {
     if (_hasStirred) return;
     _hasStirred = true;
     if (KivHudTutorFinger* finger = GameController()->tutorFinger) finger->ResetAndHide();
-    if (scrollIngreds) scrollIngreds->Show(false);
+    if (!scrollIngreds) return;
+    scrollIngreds->enabled = false;
+    scrollIngreds->Show(false);
 }
 
 void KPGamePageMakeSauce::Leave() {

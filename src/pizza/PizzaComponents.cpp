@@ -12,6 +12,7 @@
 #include "pizza/KPGamePageBaking.h"
 #include "pizza/KPGamePageMakeSauce.h"
 #include "pizza/KPGamePageMixing.h"
+#include "pizza/KPGamePageDecorPizza.h"
 #include "pizza/KPGamePageShaping.h"
 #include "pizza/KPGamePan.h"
 #include "pizza/KPGamePanIngred.h"
@@ -66,6 +67,7 @@ void RegisterPizzaComponents(Platform::ComponentRegistry& registry) {
     registry.Add<KPGameShape>();
     registry.Add<KPGamePizzaDough>();
     registry.Add<KPGamePizza>();
+    registry.Add<KPGamePageDecorPizza>();
     registry.Add<KPGamePizzaSauce>();
     registry.Add<KPGamePizzaToppings>();
     registry.Add<KPGameBrush>();

@@ -182,4 +182,21 @@ TEST_F(Sauce, OnceTheDoneSauceIsLetGoTheStoveGoesOffSpatulaAndPanLeaveAndTheGame
         << "the stove stays";
 }
 
+// A second finger on the strip while the first starts stirring: the strip is on its way out and takes
+// nothing, so the colour stays that of what is in the pan.
+TEST_F(Sauce, AnIngredientTappedWithASecondFingerAsStirringBeginsIsNotTaken) {
+    ReadyToStir();
+    app.Press(SpatulaPoint());
+    Vec2 basil = app.world->FindObject("/Pages/Sauce/Strip/Group/Basil")->GetTransform().Position().XY();
+    Vec2 at = Platform::Camera::Main()->WorldToScreenPoint({basil, 0}).XY();
+    app.events.InjectPress(1, at);
+    app.Frames(1);
+    app.events.InjectRelease(1, at);
+    app.Frames(1);
+    EXPECT_EQ(gc->SelectedSauces().size(), 1u);
+    EXPECT_EQ(gc->SelectedSauceColor.Value(), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(pan->Ingreds().size(), 1u);
+    app.Release(SpatulaPoint());
+}
+
 }  // namespace

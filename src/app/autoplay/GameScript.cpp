@@ -20,6 +20,7 @@ std::vector<Step> GameSteps(int number, GameChoices choices) {
     std::vector<Step> steps = DoughPageSteps(g);
     for (Step& step : ShapingPageSteps(g)) steps.push_back(std::move(step));
     for (Step& step : SaucePageSteps(g)) steps.push_back(std::move(step));
+    for (Step& step : DecorPageSteps(g)) steps.push_back(std::move(step));
     for (Step& step : BakingPageSteps(g)) steps.push_back(std::move(step));
     std::string prefix = std::to_string(number);
     for (Step& step : steps) {
