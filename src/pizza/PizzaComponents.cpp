@@ -9,6 +9,7 @@
 #include "pizza/KPGameMixBowl.h"
 #include "pizza/KPGameMixBowlIngred.h"
 #include "pizza/KPGameMixIngred.h"
+#include "pizza/KPGamePageBaking.h"
 #include "pizza/KPGamePageMakeSauce.h"
 #include "pizza/KPGamePageMixing.h"
 #include "pizza/KPGamePageDecorPizza.h"
@@ -18,6 +19,8 @@
 #include "pizza/KPGamePizza.h"
 #include "pizza/KPGamePizzaDough.h"
 #include "pizza/KPGamePizzaSauce.h"
+#include "pizza/KPGamePizzaSlice.h"
+#include "pizza/KPGamePizzaSliceGroup.h"
 #include "pizza/KPGamePizzaToppings.h"
 #include "pizza/KPGameSauce.h"
 #include "pizza/KPGameScrollDoughMixerItem.h"
@@ -75,6 +78,9 @@ void RegisterPizzaComponents(Platform::ComponentRegistry& registry) {
     registry.Add<KPGameSauce>();
     registry.Add<KPGameScrollSauceMixerItem>();
     registry.Add<KPCameraFitter>();
+    registry.Add<KPGamePageBaking>();
+    registry.Add<KPGamePizzaSliceGroup>();
+    registry.Add<KPGamePizzaSlice>();
 }
 
 }  // namespace Kiv::Pizza

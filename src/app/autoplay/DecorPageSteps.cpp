@@ -319,13 +319,15 @@ std::vector<Step> DecorPageSteps(std::shared_ptr<GamePlay> g) {
     for (std::size_t t = 0; t < toppings.size(); ++t) {
         steps.push_back(BringTopping(toppings[t]));
         steps.push_back(ChooseTopping(g, toppings[t], static_cast<int>(t) + 1));
+        // An early bake: the button pressed as soon as the first topping is chosen, before any piece.
+        if (g->choices.earlyBake) break;
         // The pieces are shared out among the toppings, the first ones taking what is left over.
         int share = total / static_cast<int>(toppings.size()) +
                     (static_cast<int>(t) < total % static_cast<int>(toppings.size()) ? 1 : 0);
         for (int n = 0; n < share; ++n, ++k)
             steps.push_back(PlacePiece(g, toppings[t], k, n, total, n == share - 1));
     }
-    if (!g->choices.earlyBake) steps.push_back(PressBake(g));
+    steps.push_back(PressBake(g));
     return steps;
 }
 

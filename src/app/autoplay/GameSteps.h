@@ -33,6 +33,9 @@ struct GameChoices {
     std::vector<std::string> toppings{"mushroom", "olive"};
     int pieces = 20;
     bool earlyBake = false;
+    // How the child leaves the end screen.
+    enum class Leave { Replay, Home };
+    Leave leave = Leave::Replay;
 };
 
 // One game as the steps see it: what was chosen, and what they hand on to each other.
@@ -66,5 +69,6 @@ std::vector<Step> DoughPageSteps(std::shared_ptr<GamePlay> g);
 std::vector<Step> ShapingPageSteps(std::shared_ptr<GamePlay> g);
 std::vector<Step> SaucePageSteps(std::shared_ptr<GamePlay> g);
 std::vector<Step> DecorPageSteps(std::shared_ptr<GamePlay> g);
+std::vector<Step> BakingPageSteps(std::shared_ptr<GamePlay> g);
 
 }  // namespace PizzaApp::Autoplay
