@@ -86,6 +86,9 @@ TEST_F(Sauce, TheSpatulaStirsNothingBeforeTheFirstIngredientHasLandedInThePan) {
     EXPECT_FALSE(page->HasStirred());
     EXPECT_NEAR(page->scrollIngreds->boundRenderer->Bounds().Min().x, ScreenLeft(), 1e-3f)
         << "the strip stays";
+    sauce->StirStart();
+    EXPECT_FALSE(sauce->IsStirring.Value()) << "the sauce itself takes no stirring with nothing in the pan";
+    sauce->StirStop();
 
     Choose("Tomato");
     EXPECT_TRUE(page->stove->IsOn.Value());
