@@ -317,8 +317,17 @@ Step PressBake(std::shared_ptr<GamePlay> g) {
 }  // namespace
 
 std::vector<Step> DecorPageSteps(std::shared_ptr<GamePlay> g) {
-    std::vector<Step> steps{PizzaAndPanArrive(g), PaintStroke(g, 1), PaintStroke(g, 2),
-                            SkipPainting(),       Grate(),           SkipGrating()};
+    std::vector<Step> steps{PizzaAndPanArrive(g)};
+    // A quick game skips painting and grating at once.
+    if (!g->choices.quickDecor) {
+        steps.insert(steps.end(), {PaintStroke(g, 1), PaintStroke(g, 2)});
+    } else {
+        steps.push_back({"the skip button comes", nullptr,
+                         [](Session& s) { return ButtonShown(Decor(s)->btnSkip, "skip"); }, 6, ""});
+    }
+    steps.push_back(SkipPainting());
+    if (!g->choices.quickDecor) steps.push_back(Grate());
+    steps.push_back(SkipGrating());
     const std::vector<std::string>& toppings = g->choices.toppings;
     int total = g->choices.pieces;
     int k = 0;

@@ -38,17 +38,22 @@ GameChoices SecondGame() {
     c.firstShape = "circle";
     c.shape = "square";
     c.sauces = {"cream", "mushroom"};
+    c.toppings = {"pepperoni", "pineapple"};
     c.earlyBake = true;
     return c;
 }
 
-// The third game, quick: one flavour, the shape at once, one sauce, and home at the end.
+// The third game, quick: one flavour, the shape at once, one sauce, painting and grating skipped at once,
+// one piece of one topping, bake, and home at the end.
 GameChoices ThirdGame() {
     GameChoices c;
     c.flavors = {"spinach"};
     c.firstShape = "";
     c.shape = "circle";
     c.sauces = {"chili"};
+    c.quickDecor = true;
+    c.toppings = {"tomato"};
+    c.pieces = 1;
     c.leave = GameChoices::Leave::Home;
     return c;
 }

@@ -33,6 +33,8 @@ struct GameChoices {
     std::vector<std::string> toppings{"mushroom", "olive"};
     int pieces = 20;
     bool earlyBake = false;
+    // Painting and grating skipped at once.
+    bool quickDecor = false;
     // How the child leaves the end screen.
     enum class Leave { Replay, Home };
     Leave leave = Leave::Replay;
