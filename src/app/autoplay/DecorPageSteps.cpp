@@ -90,6 +90,12 @@ Step PizzaAndPanArrive(std::shared_ptr<GamePlay> g) {
                     if (!IsAt(page->pan->GetTransform(), PosOf(*page->panPos)))
                         return "the pan has not arrived";
                 }
+                if (page->pan && std::abs(page->pan->GetTransform().LocalScale().x -
+                                          KPGamePageDecorPizza::PanScale) > 1e-4f)
+                    return "the pan is not drawn smaller beside the pizza";
+                const Kiv::Pizza::KPGamePizzaSauce* sauce = page->pizza->sauce;
+                if (!sauce->spriteMask->sprite || sauce->spriteMask->sprite != page->pizza->srSauce->sprite)
+                    return "the paint would not keep to the pizza's sauce area";
                 if (page->brush->IsSwinging() || page->brush->Disabled()) return "the brush is still dipping";
                 if (page->brush->Fill() <= 0) return "the brush took up no sauce";
                 if (std::string why = FingerShown(s); !why.empty()) return why;
