@@ -54,8 +54,8 @@ TEST(Autoplay, TheMenuScriptPassesHeadlessAndLeavesTheChoicesInTheSettingsFile) 
     EXPECT_EQ(*saved, R"({"sfxOn":true,"bgmOn":false,"lang":"de"})");
 }
 
-// The first two pages of a game, from the menu, as a child plays them.
-TEST(Autoplay, TheGameScriptPlaysTheDoughAndShapingPagesHeadless) {
+// Three whole games, from the menu back to the menu, as a child plays them.
+TEST(Autoplay, TheGameScriptPlaysThreeWholeGamesHeadless) {
     TestSupport::TempFolder data;
     Platform::Log::ClearMessages();
     Outcome run = Play("game", data);
