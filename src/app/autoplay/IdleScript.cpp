@@ -64,8 +64,8 @@ std::string NextInTurn(Session& s, IdleWatch& w) {
 
 // The wait starts once the page has settled: the sounds and particles of its arrival are over when the
 // counts have not changed for a while (a page that never settles is waited on from SettleMax on).
-constexpr float SettleQuiet = 1;
-constexpr float SettleMax = 10;
+constexpr float SettleQuiet = 3;
+constexpr float SettleMax = 30;
 
 struct IdleWait {
     std::string page;
@@ -140,7 +140,8 @@ bool EndsWith(const std::string& text, const std::string& end) {
 }  // namespace
 
 const std::vector<PageStepsFunction>& GamePages() {
-    static const std::vector<PageStepsFunction> pages{&DoughPageSteps, &ShapingPageSteps, &SaucePageSteps};
+    static const std::vector<PageStepsFunction> pages{&DoughPageSteps, &ShapingPageSteps, &SaucePageSteps,
+                                                       &DecorPageSteps, &BakingPageSteps};
     return pages;
 }
 
