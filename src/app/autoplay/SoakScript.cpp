@@ -58,17 +58,24 @@ std::string Mb(double mb) {
     return text;
 }
 
-// The game script's steps before its first game (intro, menu, play) and those of its games.
-std::pair<std::vector<Step>, std::vector<Step>> SplitGameScript() {
+// The game script's steps before its first game (intro, menu, play), and those of each of its games,
+// the last one with the steps after it (back in the menu); a game begins with the first page's first step.
+struct ScriptParts {
+    std::vector<Step> before;
+    std::vector<std::vector<Step>> games;
+};
+
+ScriptParts SplitGameScript() {
     std::vector<Step> all = GameScript().launches.front();
     std::string first = GamePages().front()(std::make_shared<GamePlay>()).front().name;
-    auto opens = std::find_if(all.begin(), all.end(), [&](const Step& step) {
-        return step.name.size() >= first.size() &&
-               step.name.compare(step.name.size() - first.size(), first.size(), first) == 0;
-    });
-    std::vector<Step> before(std::make_move_iterator(all.begin()), std::make_move_iterator(opens));
-    std::vector<Step> games(std::make_move_iterator(opens), std::make_move_iterator(all.end()));
-    return {std::move(before), std::move(games)};
+    ScriptParts parts;
+    for (Step& step : all) {
+        bool opens = step.name.size() >= first.size() &&
+                     step.name.compare(step.name.size() - first.size(), first.size(), first) == 0;
+        if (opens) parts.games.emplace_back();
+        (parts.games.empty() ? parts.before : parts.games.back()).push_back(std::move(step));
+    }
+    return parts;
 }
 
 // Once the game has opened: what it holds is what the baseline game held, and memory has not grown.
@@ -157,7 +164,13 @@ std::string GameName(std::uint64_t game) {
 // look for something passing, a hint of the tutor finger), and take a frame each.
 std::vector<Step> Game(SoakRun& run, std::shared_ptr<SoakRun> shared) {
     std::uint64_t game = ++run.begun;
-    std::vector<Step> played = SplitGameScript().second;
+    // The game script's games in turn: each of them plays the same whatever the games before it.
+    ScriptParts parts = SplitGameScript();
+    if (parts.games.empty())
+        return {{"the game script has a game", nullptr, [](Session&) { return std::string("it has none"); },
+                 0, ""}};
+    std::size_t turn = static_cast<std::size_t>((game - 1) % parts.games.size());
+    std::vector<Step> played = std::move(parts.games[turn]);
     std::vector<std::size_t> slots;
     for (std::size_t i = 1; i < played.size(); ++i)
         if (played[i].act) slots.push_back(i);
@@ -168,7 +181,8 @@ std::vector<Step> Game(SoakRun& run, std::shared_ptr<SoakRun> shared) {
                 slots[std::uniform_int_distribution<std::size_t>(0, slots.size() - 1)(run.random)]);
     std::bernoulli_distribution poke(PokeChance), drag(0.5);
     std::vector<Step> steps;
-    if (game > 1) steps.push_back(NewGame(run.finger));
+    // The script's own replay starts its next game; after its last one, a new game is started anew.
+    if (game > 1 && turn == 0) steps.push_back(NewGame(run.finger));
     int look = 0;
     for (std::size_t i = 0; i < played.size(); ++i) {
         if (std::find(slots.begin(), slots.end(), i) != slots.end() && poke(run.random)) {
@@ -208,9 +222,9 @@ Script SoakScript(const AppOptions& options) {
 
     Script script;
     script.name = "soak";
-    script.summary = std::to_string(run->games) + " games of the game script in a row with random taps and " +
-                     "drags, seed " + std::to_string(run->seed);
-    std::vector<Step> first = SplitGameScript().first;
+    script.summary = std::to_string(run->games) + " games in a row (the game script's in turn) with random " +
+                     "taps and drags, seed " + std::to_string(run->seed);
+    std::vector<Step> first = SplitGameScript().before;
     for (Step& step : first) step.shot.clear();
     script.launches.push_back(std::move(first));
     script.more = [run]() -> std::vector<Step> {
