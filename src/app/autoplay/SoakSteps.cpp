@@ -60,7 +60,10 @@ std::string FlatColour(const Platform::Texture& picture) {
     for (std::size_t i = 0; i + 3 < px.size(); i += 4 * SampleStep)
         for (int c = 0; c < 3; ++c)
             if (std::abs(int(px[i + c]) - int(px[c])) > FlatTolerance) return {};
-    return "(" + std::to_string(px[0]) + ", " + std::to_string(px[1]) + ", " + std::to_string(px[2]) + ")";
+    // Appended rather than added to a literal, which GCC 12 warns of wrongly in a release build.
+    std::string colour = "(";
+    colour.append(std::to_string(px[0])).append(", ").append(std::to_string(px[1])).append(", ");
+    return colour.append(std::to_string(px[2])).append(")");
 }
 
 }  // namespace
