@@ -8,9 +8,10 @@
 // game played offscreen (registered first, so that the peak is the game's alone).
 //
 // Aims: drawing within 1.3 times the bare loop, the update under 0.3 ms, the load under 50 ms, a whole
-// game under 120 MB resident. A moment is a small function that drives the scene to its state; the
-// decorating page with 100 pieces on a painted sauce and the bake with its particles are added beside the
-// others once their pages are in the game script (see Moments()).
+// game under 120 MB resident. A moment is a small function that drives the scene to its state (see
+// Moments(); PIZZA_BENCH_SHOTS=DIR keeps a picture of each): the dough stirred with its flavours, shaping,
+// the sauce stirred on the stove, decorating with 99 pieces on a painted sauce (the 100th ends the page), and
+// the bake with its smoke.
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -19,6 +20,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -32,16 +34,24 @@
 #include "app/RegisterAll.h"
 #include "app/autoplay/AutoplayStep.h"
 #include "app/autoplay/GameScript.h"
+#include "app/autoplay/GameSteps.h"
 #include "app/autoplay/Session.h"
+#include "engine/ZParticlePool.h"
+#include "food/KivFoodGameDoughPeel.h"
 #include "food/KivFoodGameStirrerBase.h"
 #include "pizza/KPGameBowlStirable.h"
+#include "pizza/KPGameController.h"
 #include "pizza/KPGameMixBowl.h"
+#include "pizza/KPGamePageBaking.h"
+#include "pizza/KPGamePageDecorPizza.h"
 #include "pizza/KPGamePageMakeSauce.h"
 #include "pizza/KPGamePageMixing.h"
 #include "pizza/KPGamePageShaping.h"
 #include "pizza/KPGamePan.h"
 #include "pizza/KPGamePizza.h"
+#include "pizza/KPGamePizzaToppings.h"
 #include "pizza/KPGameShape.h"
+#include "pizza/KPMoreGames.h"
 #include "platform/app/SdlBackend.h"
 #include "platform/core/Log.h"
 #include "platform/math/Affine2D.h"
@@ -59,6 +69,7 @@
 
 namespace {
 
+using PizzaApp::Autoplay::Controller;
 using PizzaApp::Autoplay::Session;
 using PizzaApp::Autoplay::Step;
 using Platform::Vec2;
@@ -117,16 +128,31 @@ public:
         session_->AfterFrame();
     }
 
-    // Plays the game script's steps as the automatic player does, up to the step whose name ends with
-    // `before` (not played; all of them when empty). False, with the reason kept, when a step fails.
-    bool PlayUntil(const std::string& before) {
+    // Where the play of the game script stops a while: before the step whose name ends with `before`,
+    // it does `act` (answering why not).
+    struct Stop {
+        std::string before;
+        std::function<std::string(GameRun&)> act;
+    };
+
+    // Plays the game script's steps as the automatic player does, stopping at each stop in turn; after
+    // the last stop it plays no further (without stops: the whole script). False, with the reason kept,
+    // when a step or a stop fails.
+    bool PlayThrough(const std::vector<Stop>& stops) {
         PizzaApp::Autoplay::Script script = PizzaApp::Autoplay::GameScript();
+        std::size_t next = 0;
         for (const Step& step : script.launches.front()) {
-            if (!before.empty() && EndsWith(step.name, before)) return true;
+            if (next < stops.size() && EndsWith(step.name, stops[next].before)) {
+                if (std::string why = stops[next].act(*this); !why.empty()) {
+                    error_ = "before \"" + step.name + "\": " + why;
+                    return false;
+                }
+                if (++next == stops.size()) return true;
+            }
             if (!Play(step)) return false;
         }
-        if (before.empty()) return true;
-        error_ = "the game script has no step \"" + before + "\"";
+        if (next == stops.size()) return true;
+        error_ = "the game script has no step \"" + stops[next].before + "\"";
         return false;
     }
 
@@ -156,13 +182,12 @@ private:
 
 // --- the moments
 
-// A busy moment of the game: the game script's step before which it begins (the steps up to there are
-// played), what sets it going for good there, and what keeps it going each frame. Both answer why not.
+// A busy moment of the game: where the play of the game script stops on its way there (the last stop
+// sets the moment going for good), and what keeps it going each frame (answering why not).
 struct Moment {
     std::string name;
-    std::string before;
-    std::function<std::string(Session&)> start;
-    std::function<std::string(Session&)> keep;
+    std::vector<GameRun::Stop> stops;
+    std::function<std::string(Session&, long frame)> keep;
 };
 
 template <typename T>
@@ -172,14 +197,13 @@ T* Find(Session& s) {
 
 // The dough's second stirring, with two flavours in the bowl: round and round, never done.
 Moment DoughStirring() {
-    return {"DoughStirring", "stir again until the dough is done and leaves",
-            [](Session& s) -> std::string {
-                auto* page = Find<Kiv::Pizza::KPGamePageMixing>(s);
-                if (!page || !page->stirable) return "no dough page";
-                page->stirable->durationStir = 1e9f;
-                return {};
-            },
-            [](Session& s) -> std::string {
+    GameRun::Stop stir{"stir again until the dough is done and leaves", [](GameRun& run) -> std::string {
+                           auto* page = Find<Kiv::Pizza::KPGamePageMixing>(run.S());
+                           if (!page || !page->stirable) return "no dough page";
+                           page->stirable->durationStir = 1e9f;
+                           return {};
+                       }};
+    return {"DoughStirring", {stir}, [](Session& s, long) -> std::string {
                 if (s.FingerDown()) return {};
                 auto* page = Find<Kiv::Pizza::KPGamePageMixing>(s);
                 return s.Stir(page->stirrer->Object(), page->bowl->GetTransform().Position().XY(), 2.6f, 6,
@@ -189,15 +213,15 @@ Moment DoughStirring() {
 
 // Shaping: the dough rubbed to and fro, a touch every half second, without ever getting its shape.
 Moment Shaping() {
-    return {"Shaping", "rub the dough to and fro until the pizza has its shape",
-            [](Session& s) -> std::string {
-                auto* page = Find<Kiv::Pizza::KPGamePageShaping>(s);
-                if (!page || !page->pizza) return "no shaping page";
-                page->pizza->makeShapeCount = 1 << 30;
-                page->pizza->deltaScaleDoughShape = 0;
-                return {};
-            },
-            [](Session& s) -> std::string {
+    GameRun::Stop rub{"rub the dough to and fro until the pizza has its shape",
+                      [](GameRun& run) -> std::string {
+                          auto* page = Find<Kiv::Pizza::KPGamePageShaping>(run.S());
+                          if (!page || !page->pizza) return "no shaping page";
+                          page->pizza->makeShapeCount = 1 << 30;
+                          page->pizza->deltaScaleDoughShape = 0;
+                          return {};
+                      }};
+    return {"Shaping", {rub}, [](Session& s, long) -> std::string {
                 if (s.FingerDown()) return {};
                 auto* shape = Find<Kiv::Pizza::KPGamePageShaping>(s)->shaper;
                 Vec2 at = shape->GetTransform().Position().XY();
@@ -207,14 +231,14 @@ Moment Shaping() {
 
 // The sauce stirred in the pan on the hot stove, two ingredients in it: round and round, never done.
 Moment SauceStirring() {
-    return {"SauceStirring", "stir round the pan until the sauce is done, and let go",
-            [](Session& s) -> std::string {
-                auto* page = Find<Kiv::Pizza::KPGamePageMakeSauce>(s);
-                if (!page || !page->stirrer || !page->stirrer->stirTarget) return "no sauce page";
-                page->stirrer->stirTarget->durationStir = 1e9f;
-                return {};
-            },
-            [](Session& s) -> std::string {
+    GameRun::Stop stir{"stir round the pan until the sauce is done, and let go",
+                       [](GameRun& run) -> std::string {
+                           auto* page = Find<Kiv::Pizza::KPGamePageMakeSauce>(run.S());
+                           if (!page || !page->stirrer || !page->stirrer->stirTarget) return "no sauce page";
+                           page->stirrer->stirTarget->durationStir = 1e9f;
+                           return {};
+                       }};
+    return {"SauceStirring", {stir}, [](Session& s, long) -> std::string {
                 if (s.FingerDown()) return {};
                 auto* page = Find<Kiv::Pizza::KPGamePageMakeSauce>(s);
                 return s.Stir(page->stirrer->Object(), page->pan->GetTransform().Position().XY(), 1.6f, 4,
@@ -222,12 +246,68 @@ Moment SauceStirring() {
             }};
 }
 
-// The moments in the game's order. The decorating page (100 pieces on a painted sauce, the cheese
-// grated) and the bake with its smoke come here once their steps are in the game script: the step
-// before which each begins, and what keeps it busy (pieces tapped on until the limit; the oven's
-// particles going).
+// The first game's sauce painted, its cheese grated and its pieces placed; then more pieces, through the
+// page's own placing, up to 99 (the 100th ends the page).
+GameRun::Stop Pieces99() {
+    return {"press bake: the pizza goes to the oven", [](GameRun& run) -> std::string {
+                auto* page = Find<Kiv::Pizza::KPGamePageDecorPizza>(run.S());
+                if (!page || !page->pizza || !page->pizza->toppings) return "no decorating page";
+                Kiv::Pizza::KPGamePizzaToppings& toppings = *page->pizza->toppings;
+                Vec2 centre = page->pizza->GetTransform().Position().XY();
+                for (int k = 0; k < 1000 && toppings.Items().size() < 99; ++k) {
+                    float r = 3.2f * std::sqrt(static_cast<float>(k % 99 + 1) / 99.f);
+                    float a = 2.39996f * static_cast<float>(k);
+                    toppings.Place(centre + Vec2(r * std::cos(a), r * std::sin(a)));
+                    run.Frame();
+                }
+                if (toppings.Items().size() != 99)
+                    return std::to_string(toppings.Items().size()) + " pieces lie on the pizza, not 99";
+                return {};
+            }};
+}
+
+// Decorating with 99 pieces on the painted sauce and cheese, a new piece's sparkle going on here and there.
+Moment Decorating() {
+    return {
+        "Decorating99Pieces", {Pieces99()}, [](Session& s, long frame) -> std::string {
+            if (frame % 10) return {};
+            auto* page = Find<Kiv::Pizza::KPGamePageDecorPizza>(s);
+            const auto& items = page->pizza->toppings->Items();
+            auto* pool = Controller(s)->ParticlePool();
+            if (pool && !items.empty())
+                pool->Activate(
+                    page->pizza->toppings->particleAdded,
+                    items[static_cast<std::size_t>(frame / 10) % items.size()]->GetTransform().Position());
+            return {};
+        }};
+}
+
+// The bake of the pizza with 99 pieces: in the oven with its smoke, baked, and the bake going on for good.
+Moment Baking() {
+    GameRun::Stop bake{
+        "the peel carries the pizza into the oven and it bakes: smoke, the sauce, melted cheese",
+        [](GameRun& run) -> std::string {
+            auto* page = Find<Kiv::Pizza::KPGamePageBaking>(run.S());
+            if (!page || !page->paddle) return "no baking page";
+            page->durationBake = 1e9f;
+            using Stage = Kiv::Pizza::KPGamePageBaking::Stage;
+            for (int i = 0; i < 600 && page->CurStage() != Stage::Baking; ++i) run.Frame();
+            if (page->CurStage() != Stage::Baking) return "the pizza does not bake";
+            return {};
+        }};
+    return {"Baking", {Pieces99(), bake}, [](Session& s, long frame) -> std::string {
+                // The smoke plays for as long as a bake lasts: again and again.
+                if (frame % 300) return {};
+                auto* page = Find<Kiv::Pizza::KPGamePageBaking>(s);
+                if (auto* pool = Controller(s)->ParticlePool())
+                    pool->Activate(page->particleSmoke, page->paddle->GetTransform().Position());
+                return {};
+            }};
+}
+
+// The moments in the game's order.
 std::vector<Moment> Moments() {
-    return {DoughStirring(), Shaping(), SauceStirring()};
+    return {DoughStirring(), Shaping(), SauceStirring(), Decorating(), Baking()};
 }
 
 // A moment reached in a launch and kept going: built once per moment and mode, and let go when the next
@@ -247,28 +327,35 @@ public:
     GameRun& Run() { return run_; }
 
     void Frame() {
-        if (std::string why = moment_.keep(run_.S()); !why.empty() && error_.empty()) error_ = why;
+        if (std::string why = moment_.keep(run_.S(), frame_++); !why.empty() && error_.empty()) error_ = why;
         run_.Frame();
     }
 
 private:
     Busy(const Moment& moment, PizzaApp::DisplayMode mode)
         : name_(moment.name), mode_(mode), moment_(moment), run_(mode) {
-        if (!run_.Error().empty() || !run_.PlayUntil(moment.before)) {
+        if (!run_.Error().empty() || !run_.PlayThrough(moment.stops)) {
             error_ = run_.Error();
             return;
         }
-        if (std::string why = moment.start(run_.S()); !why.empty()) {
-            error_ = why;
-            return;
-        }
         for (int i = 0; i < 120; ++i) Frame();  // two seconds into it
+        if (const char* shots = std::getenv("PIZZA_BENCH_SHOTS"); shots && run_.Backend()) Shot(shots);
+    }
+
+    // PIZZA_BENCH_SHOTS=DIR keeps a picture of each moment as DIR/<moment>.png, to see what is measured.
+    void Shot(const std::filesystem::path& folder) {
+        run_.Backend()->CaptureNextFrame();
+        run_.World().Step(0);
+        std::string error;
+        std::filesystem::create_directories(folder);
+        if (!run_.Backend()->SaveCapturedFrame(folder / (name_ + ".png"), error)) error_ = error;
     }
 
     std::string name_;
     PizzaApp::DisplayMode mode_;
     Moment moment_;
     GameRun run_;
+    long frame_ = 0;
     std::string error_;
 };
 
@@ -561,7 +648,7 @@ void WholeGameMemory(benchmark::State& state, PizzaApp::DisplayMode mode) {
         if (!run.Error().empty()) return state.SkipWithError(run.Error().c_str());
         double start = ResidentMb("VmRSS:");
         auto began = std::chrono::steady_clock::now();
-        if (!run.PlayUntil("")) return state.SkipWithError(run.Error().c_str());
+        if (!run.PlayThrough({})) return state.SkipWithError(run.Error().c_str());
         state.counters["game_s"] = static_cast<double>(run.World().Time());
         state.counters["played_in_s"] =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
