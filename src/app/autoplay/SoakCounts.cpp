@@ -45,6 +45,7 @@ SoakCounts SoakCounts::Of(const Session& s) {
     c.cameras = static_cast<int>(Platform::InstanceList<Platform::Camera>::All().size());
     if (Platform::SdlBackend* backend = s.Backend()) {
         const Platform::TextureAtlas& atlas = backend->GetRenderer().Textures().Atlas();
+        c.atlasPages = atlas.PageCount();
         c.textures = atlas.PageCount() + atlas.OwnTextureCount();
     }
     return c;
@@ -55,7 +56,9 @@ std::string SoakCounts::Text() const {
                        Counted(particlesPlaying, "particle effect", "particle effects") + " playing, " +
                        Counted(soundChannels, "sound channel", "sound channels") + " (" +
                        std::to_string(soundsPlaying) + " playing)";
-    if (textures >= 0) text += ", " + Counted(textures, "texture", "textures");
+    if (textures >= 0)
+        text += ", " + Counted(textures, "texture", "textures") + " (" +
+                Counted(atlasPages, "atlas page", "atlas pages") + ")";
     return text;
 }
 

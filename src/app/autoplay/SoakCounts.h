@@ -15,12 +15,13 @@ struct SoakCounts {
     int soundChannels = 0;
     int soundsPlaying = 0;
     int textures = -1;
+    int atlasPages = -1;  // of them, the shared pages that small pictures are packed in (kept for good)
     // Alive anywhere, in the world or not: what an object let go of without being destroyed would hold.
     int colliders = 0;
     int cameras = 0;
 
     static SoakCounts Of(const Session& s);
-    // "412 objects, 1 particle effect playing, 17 sound channels (1 playing), 9 textures".
+    // "412 objects, 1 particle effect playing, 17 sound channels (1 playing), 9 textures (3 atlas pages)".
     std::string Text() const;
     // What differs in `later` ("objects 412 -> 415"), empty when nothing: every count but the textures,
     // for a game left alone, and what a game holds on to (objects, sound channels, textures, colliders,
