@@ -66,6 +66,7 @@
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
+#include "support/BareWorld.h"
 
 namespace {
 
@@ -136,9 +137,9 @@ public:
     };
 
     // Plays the game script's steps as the automatic player does, stopping at each stop in turn; after
-    // the last stop it plays no further (without stops: the whole script). False, with the reason kept,
-    // when a step or a stop fails.
-    bool PlayThrough(const std::vector<Stop>& stops) {
+    // the last stop it plays no further unless `toTheEnd` (without stops: the whole script). False, with
+    // the reason kept, when a step or a stop fails.
+    bool PlayThrough(const std::vector<Stop>& stops, bool toTheEnd = false) {
         PizzaApp::Autoplay::Script script = PizzaApp::Autoplay::GameScript();
         std::size_t next = 0;
         for (const Step& step : script.launches.front()) {
@@ -147,7 +148,7 @@ public:
                     error_ = "before \"" + step.name + "\": " + why;
                     return false;
                 }
-                if (++next == stops.size()) return true;
+                if (++next == stops.size() && !toTheEnd) return true;
             }
             if (!Play(step)) return false;
         }
@@ -640,21 +641,42 @@ void FirstSceneLoad(benchmark::State& state) {
     }
 }
 
-// A whole game of the game script, from the intro to its last step: headless, then offscreen as a
-// player sees it (the peak is the process's, so the offscreen figure holds the headless one).
+// The game script from the intro to its last step (its three games, home and the menu), headless, then
+// offscreen as a player sees it (the peak is the process's, so the offscreen figure holds the headless
+// one): the resident memory once the first scene runs, at the end of the first game (as the second
+// opens), at the end, and at its peak.
 void WholeGameMemory(benchmark::State& state, PizzaApp::DisplayMode mode) {
     for (auto _ : state) {
         GameRun run(mode);
         if (!run.Error().empty()) return state.SkipWithError(run.Error().c_str());
         double start = ResidentMb("VmRSS:");
         auto began = std::chrono::steady_clock::now();
-        if (!run.PlayThrough({})) return state.SkipWithError(run.Error().c_str());
+        GameRun::Stop secondGame{"game 2: the game opens on the dough page", [&state](GameRun&) {
+                                     state.counters["rss_game1_MB"] = ResidentMb("VmRSS:");
+                                     state.counters["rss_game1_peak_MB"] = ResidentMb("VmHWM:");
+                                     return std::string();
+                                 }};
+        if (!run.PlayThrough({secondGame}, true)) return state.SkipWithError(run.Error().c_str());
         state.counters["game_s"] = static_cast<double>(run.World().Time());
         state.counters["played_in_s"] =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
         state.counters["rss_start_MB"] = start;
         state.counters["rss_end_MB"] = ResidentMb("VmRSS:");
         state.counters["rss_peak_MB"] = ResidentMb("VmHWM:");
+    }
+}
+
+// What the offscreen drawing context costs by itself (run it alone: --benchmark_filter=ContextMemory):
+// a runtime with a camera, drawn once.
+void ContextMemory(benchmark::State& state) {
+    for (auto _ : state) {
+        double before = ResidentMb("VmRSS:");
+        BenchSupport::BareWorld bare("game-bench-context", true, Width, Height);
+        if (!bare.backend) return state.SkipWithError(bare.error.c_str());
+        bare.runtime->Step(Dt);
+        Platform::Renderer::Finish();
+        state.counters["rss_before_MB"] = before;
+        state.counters["rss_context_MB"] = ResidentMb("VmRSS:") - before;
     }
 }
 
@@ -685,6 +707,9 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("SceneLoad/first", FirstSceneLoad)
         ->Iterations(3)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ContextMemory", ContextMemory)
+        ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
