@@ -78,7 +78,10 @@ std::string SoakCounts::Leftovers(const SoakCounts& later) const {
     CompareOne(out, "objects", objects, later.objects);
     CompareOne(out, "sound channels", soundChannels, later.soundChannels);
     // Pictures unused for a while are let go, so a later game may hold fewer, never more.
-    if (later.textures > textures) CompareOne(out, "textures", textures, later.textures);
+    if (later.textures > textures) {
+        CompareOne(out, "textures", textures, later.textures);
+        CompareOne(out, "of them atlas pages", atlasPages, later.atlasPages);
+    }
     CompareOne(out, "colliders", colliders, later.colliders);
     CompareOne(out, "cameras", cameras, later.cameras);
     return out;

@@ -99,7 +99,9 @@ Step Counted(std::shared_ptr<SoakRun> run, std::uint64_t game) {
                     held.textures = run->baseline->textures;
                 }
                 if (std::string left = run->baseline->Leftovers(held); !left.empty())
-                    return "since game " + std::to_string(BaselineGame) + ": " + left;
+                    return "not what game " + std::to_string(BaselineGame) +
+                           " held (textures: more than the most of games " + std::to_string(BaselineGame) +
+                           " to " + std::to_string(TextureWarmup) + "): " + left;
                 if (mb > run->baselineMb + AllowedGrowthMb)
                     return "resident memory grew from " + Mb(run->baselineMb) + " in game " +
                            std::to_string(BaselineGame) + " to " + Mb(mb);
