@@ -56,6 +56,10 @@ SdlBackend* SdlBackend::Install(Runtime& runtime, const SdlBackendOptions& optio
 
 bool SdlBackend::Open(std::string& error) {
     if (options_.offscreen) PrepareOffscreenEnvironment();
+    // On X11 the context comes through EGL, as on phones. SDL reads this when its video starts: asked
+    // later, it would first open a GLX context of its own only to look at it, and the software renderer
+    // would keep a second copy of itself (threads and memory) for it.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             error = std::string("no video: ") + SDL_GetError();
@@ -76,8 +80,6 @@ bool SdlBackend::Open(std::string& error) {
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    // On X11 the context comes through EGL, as on phones.
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     // A landscape game: phones and tablets turn it only between the two landscape orientations.
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
