@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/app/KeptPicture.h"
 #include "platform/resources/Texture.h"
 #include "platform/scene/Runtime.h"
 
@@ -103,6 +104,10 @@ bool SdlBackend::Open(std::string& error) {
     if (!options_.offscreen && options_.vsync && !InBrowser()) SDL_GL_SetSwapInterval(1);
     renderer_ = std::make_unique<Renderer>(options_.patientPictures.value_or(!options_.offscreen));
     if (!renderer_->Init(error)) return false;
+    // A window whose picture stays after it is shown draws only what changes; an offscreen surface is
+    // drawn whole every frame, as screenshots expect.
+    if (!options_.offscreen && options_.keepFrames && !InBrowser() && KeepPictureAcrossSwaps())
+        renderer_->SetRetainedFrames(true);
     UpdateScreen();
     return true;
 }
@@ -133,9 +138,15 @@ void SdlBackend::UpdateScreen() {
 }
 
 bool SdlBackend::HandleEvent(const SDL_Event& event) {
-    if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                                          event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED))
-        UpdateScreen();
+    if (event.type == SDL_WINDOWEVENT) {
+        const auto what = event.window.event;
+        if (what == SDL_WINDOWEVENT_SIZE_CHANGED || what == SDL_WINDOWEVENT_DISPLAY_CHANGED) UpdateScreen();
+        // The window's picture may have been lost (uncovered, shown again, its buffers made anew).
+        if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SHOWN ||
+            what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            what == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+            renderer_->Invalidate();
+    }
     OnEvent.Raise(event);
     return event.type != SDL_QUIT;
 }
@@ -162,6 +173,7 @@ bool SdlBackend::WaitWhileHidden() {
         const bool keepRunning = HandleEvent(event);
         if (!PollEvents() || !keepRunning) return false;
     }
+    renderer_->Invalidate();
     return true;
 }
 
@@ -173,12 +185,15 @@ int SdlBackend::RefreshRate() const {
 
 void SdlBackend::Draw() {
     MakeCurrent();
-    renderer_->Render(runtime_, drawableWidth_, drawableHeight_);
+    // A captured frame is drawn whole, whatever the framebuffer holds.
+    if (captureNext_) renderer_->Invalidate();
+    presented_ = renderer_->Render(runtime_, drawableWidth_, drawableHeight_);
     if (captureNext_) {
         captured_ = Renderer::ReadPixels(drawableWidth_, drawableHeight_);
         captureNext_ = false;
     }
-    SDL_GL_SwapWindow(window_);
+    // A frame equal to the one on the screen is not shown again.
+    if (presented_) SDL_GL_SwapWindow(window_);
     // The offscreen driver ignores the swap, so nothing else ends an offscreen frame: the software
     // renderer would queue the work of every frame (memory grows by the frame, frame times mislead).
     if (options_.offscreen) Renderer::Finish();

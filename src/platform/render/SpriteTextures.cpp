@@ -172,6 +172,7 @@ bool SpriteTextures::UploadRunTimeTexture(const Sprite& sprite, Entry& entry) {
         glBindTexture(GL_TEXTURE_2D, entry.ownTexture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        TextureAtlas::MarkWritten(entry.ownTexture);
     } else {
         if (entry.ownTexture) glDeleteTextures(1, &entry.ownTexture);
         entry.ownTexture = TextureAtlas::CreateTexture(w, h, pixels.data());
