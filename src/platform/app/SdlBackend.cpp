@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/app/FreedMemory.h"
 #include "platform/app/KeptPicture.h"
 #include "platform/resources/Texture.h"
 #include "platform/scene/Runtime.h"
@@ -104,6 +105,8 @@ bool SdlBackend::Open(std::string& error) {
     if (!options_.offscreen && options_.vsync && !InBrowser()) SDL_GL_SetSwapInterval(1);
     renderer_ = std::make_unique<Renderer>(options_.patientPictures.value_or(!options_.offscreen));
     if (!renderer_->Init(error)) return false;
+    // What the shader compiler held is freed now; give it back at once.
+    ReturnFreedMemory();
     // A window whose picture stays after it is shown draws only what changes; an offscreen surface is
     // drawn whole every frame, as screenshots expect.
     if (!options_.offscreen && options_.keepFrames && !InBrowser() && KeepPictureAcrossSwaps())
@@ -194,9 +197,26 @@ void SdlBackend::Draw() {
     }
     // A frame equal to the one on the screen is not shown again.
     if (presented_) SDL_GL_SwapWindow(window_);
+    ReturnMemoryOnceSettled();
     // The offscreen driver ignores the swap, so nothing else ends an offscreen frame: the software
     // renderer would queue the work of every frame (memory grows by the frame, frame times mislead).
     if (options_.offscreen) Renderer::Finish();
+}
+
+void SdlBackend::ReturnMemoryOnceSettled() {
+    // Pictures are drawn into pixel buffers that are freed once uploaded; when a while has passed without
+    // any (a scene and its pictures are in place), the memory they took is handed back.
+    constexpr int QuietFrames = 120;
+    std::uint64_t uploads = renderer_->Textures().Uploads();
+    if (uploads != uploadsSeen_) {
+        uploadsSeen_ = uploads;
+        quietFrames_ = 0;
+        return;
+    }
+    if (quietFrames_ >= 0 && ++quietFrames_ >= QuietFrames) {
+        ReturnFreedMemory();
+        quietFrames_ = -1;
+    }
 }
 
 bool SdlBackend::PrepareScene(const std::vector<SceneObject*>& roots) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -81,6 +82,7 @@ private:
     SdlBackend(Runtime& runtime, const SdlBackendOptions& options);
     bool Open(std::string& error);
     void UpdateScreen();
+    void ReturnMemoryOnceSettled();
     // Handles one event; false when it asks to quit.
     bool HandleEvent(const SDL_Event& event);
 
@@ -93,6 +95,8 @@ private:
     int drawableHeight_ = 0;
     bool captureNext_ = false;
     bool presented_ = false;
+    std::uint64_t uploadsSeen_ = 0;
+    int quietFrames_ = -1;  // frames without uploads since the last; -1: memory handed back since
     std::shared_ptr<Texture> captured_;
     std::unique_ptr<Renderer> renderer_;
 };

@@ -124,6 +124,9 @@ bool FramePlayer::Program::Build(const char* fragmentSource, std::string& error)
 bool FramePlayer::Init(std::string& error) {
     if (!plain_.Build(PlainFragmentShader, error) || !clipping_.Build(ClippingFragmentShader, error))
         return false;
+    // Both programs are all the player ever compiles: the driver may let its shader compiler go (Mesa's
+    // holds several megabytes of built-in functions until then).
+    glReleaseShaderCompiler();
     std::vector<GLushort> indices(SpriteBatch::MaxQuads * 6);
     for (int q = 0; q < SpriteBatch::MaxQuads; ++q) {
         GLushort base = static_cast<GLushort>(q * 4);
