@@ -84,9 +84,13 @@ void BM_IdleMenu(benchmark::State& state) {
         presented += backend.Presented() ? 1 : 0;
         const Platform::RenderStats& stats = renderer.LastFrame();
         drawnShare += static_cast<double>(stats.drawnPixels) / (static_cast<double>(w) * h);
-        if (list)
-            std::fprintf(stderr, "frame %lld: %d areas, %.1f%% of the screen\n", frames, stats.areas,
+        if (list) {
+            std::fprintf(stderr, "frame %lld: %.1f%% of the screen:", frames,
                          100.0 * static_cast<double>(stats.drawnPixels) / (static_cast<double>(w) * h));
+            for (const Platform::PixelRect& r : stats.areas)
+                std::fprintf(stderr, " %dx%d at (%d, %d)", r.width, r.height, r.x, r.y);
+            std::fprintf(stderr, "\n");
+        }
         if (kept && frames % CheckEvery == 0) {
             auto drawn = Platform::Renderer::ReadPixels(w, h);
             renderer.Invalidate();

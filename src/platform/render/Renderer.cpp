@@ -222,7 +222,7 @@ bool Renderer::Present() {
                                            : std::vector<PixelRect>{current_->Whole()};
     stats_.drawnPixels = 0;
     for (const PixelRect& area : areas) stats_.drawnPixels += area.Area();
-    stats_.areas = static_cast<int>(areas.size());
+    stats_.areas = areas;
     player_->Play(*current_, areas);
     std::swap(previous_, current_);
     previousValid_ = true;

@@ -32,8 +32,8 @@ struct RenderStats {
     int drawCalls = 0;
     int quads = 0;
     int cameras = 0;
-    // What was drawn into the framebuffer: areas and their pixels (none when nothing changed).
-    int areas = 0;
+    // What was drawn into the framebuffer: the areas and their pixels (none when nothing changed).
+    std::vector<PixelRect> areas;
     long long drawnPixels = 0;
 };
 
