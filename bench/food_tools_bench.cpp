@@ -24,6 +24,7 @@
 #include "platform/resources/Sprite.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Runtime.h"
+#include "support/BareWorld.h"
 
 namespace {
 
@@ -34,6 +35,11 @@ constexpr int PieceCount = 2000;
 constexpr int Width = 1280, Height = 720;
 
 // One world with four sets of objects under four roots; each benchmark shows only its own set.
+// The food layer's components, known before the stage is built.
+struct Registration {
+    Registration() { Kiv::Food::RegisterFoodComponents(ComponentRegistry::Global()); }
+};
+
 class Bench {
 public:
     enum Set { Bites, BitePictures, Pieces, PiecePictures, SetCount };
@@ -42,21 +48,22 @@ public:
         static Bench bench;
         return bench;
     }
-    bool Ready() const { return backend_ != nullptr; }
-    const std::string& Error() const { return error_; }
+    bool Ready() const { return stage_.backend != nullptr; }
+    const std::string& Error() const { return stage_.error; }
 
     void Show(Set set) {
         for (int i = 0; i < SetCount; ++i) roots_[i]->SetActive(i == set);
         // The pieces are small in a wide view; the bites fill a close one.
-        camera_->orthographicSize = set >= Pieces ? 26.f : 6.f;
+        stage_.camera->orthographicSize = set >= Pieces ? 26.f : 6.f;
         RendererFrame();  // rasterise once at this size
     }
     void RendererFrame() {
-        backend_->GetRenderer().Render(*runtime_, backend_->DrawableWidth(), backend_->DrawableHeight());
+        stage_.backend->GetRenderer().Render(*stage_.runtime, stage_.backend->DrawableWidth(),
+                                             stage_.backend->DrawableHeight());
         glFinish();
     }
-    int DrawCalls() const { return backend_->GetRenderer().LastFrame().drawCalls; }
-    int Quads() const { return backend_->GetRenderer().LastFrame().quads; }
+    int DrawCalls() const { return stage_.backend->GetRenderer().LastFrame().drawCalls; }
+    int Quads() const { return stage_.backend->GetRenderer().LastFrame().quads; }
     Kiv::Food::KivFoodGameGratterTarget& Target() { return *target_; }
     std::size_t Masks() const { return biteable_->BiteObjects().size(); }
 
@@ -68,33 +75,17 @@ private:
     void MakeBitePictures(SceneObject& root, const std::vector<Vec2>& spots);
     void MakePieces(SceneObject& root, SceneObject& plainRoot);
 
-    std::unique_ptr<Runtime> runtime_;
-    SdlBackend* backend_ = nullptr;
-    Camera* camera_ = nullptr;
-    std::string error_;
+    Registration registration_;
+    BenchSupport::BareWorld stage_;
     SceneObject* roots_[SetCount] = {};
     Kiv::Food::KivFoodGameBiteable* biteable_ = nullptr;
     Kiv::Food::KivFoodGameGratterTarget* target_ = nullptr;
 };
 
-Bench::Bench() {
-    Kiv::Food::RegisterFoodComponents(ComponentRegistry::Global());
-    RuntimeOptions options;
-    options.assetRoots = {std::filesystem::path(PIZZA_SOURCE_DIR) / "assets"};
-    options.dataFolder = std::filesystem::temp_directory_path() / "pizza-food-tools-bench";
-    options.seed = 5;
-    runtime_ = std::make_unique<Runtime>(options);
-    SdlBackendOptions backendOptions;
-    backendOptions.offscreen = true;
-    backendOptions.width = Width;
-    backendOptions.height = Height;
-    backend_ = SdlBackend::Install(*runtime_, backendOptions, error_);
-    if (!backend_) return;
-    SceneObject& cam = runtime_->CreateObject("Camera");
-    cam.GetTransform().SetLocalPosition({0, 0, -10});
-    camera_ = &cam.AddComponent<Camera>();
+Bench::Bench() : stage_("food-tools-bench", true, Width, Height, 5) {
+    if (!stage_.backend) return;
     const char* names[SetCount] = {"Bites", "BitePictures", "Pieces", "PiecePictures"};
-    for (int i = 0; i < SetCount; ++i) roots_[i] = &runtime_->CreateObject(names[i]);
+    for (int i = 0; i < SetCount; ++i) roots_[i] = &stage_.runtime->CreateObject(names[i]);
 
     // 300 spots on the pizza, at least 0.45 apart, so every bite is a mask of its own.
     std::vector<Vec2> spots;
@@ -105,18 +96,18 @@ Bench::Bench() {
     MakeBites(*roots_[Bites], spots);
     MakeBitePictures(*roots_[BitePictures], spots);
     MakePieces(*roots_[Pieces], *roots_[PiecePictures]);
-    if (!error_.empty()) backend_ = nullptr;
+    if (!stage_.error.empty()) stage_.backend = nullptr;
 }
 
 std::shared_ptr<Sprite> Bench::Load(const char* path) {
     std::string error;
-    auto sprite = Sprite::LoadAsset(runtime_->Assets(), path, error);
-    if (!sprite && error_.empty()) error_ = error;
+    auto sprite = Sprite::LoadAsset(stage_.runtime->Assets(), path, error);
+    if (!sprite && stage_.error.empty()) stage_.error = error;
     return sprite;
 }
 
 SpriteRenderer& Bench::Picture(SceneObject& parent, const char* path, Vec2 at, int order) {
-    SceneObject& o = runtime_->CreateObject(path, &parent);
+    SceneObject& o = stage_.runtime->CreateObject(path, &parent);
     o.GetTransform().SetPosition({at, 0});
     auto& sr = o.AddComponent<SpriteRenderer>();
     sr.sprite = Load(path);
@@ -126,7 +117,7 @@ SpriteRenderer& Bench::Picture(SceneObject& parent, const char* path, Vec2 at, i
 
 // The pizza and two toppings, drawn outside the masks, bitten 300 times through the biteable.
 void Bench::MakeBites(SceneObject& root, const std::vector<Vec2>& spots) {
-    SceneObject& pizza = runtime_->CreateObject("Pizza", &root);
+    SceneObject& pizza = stage_.runtime->CreateObject("Pizza", &root);
     for (auto [path, at] : {std::pair{"menu/pizza", Vec2(0, 0)}, std::pair{"toppings/olive_1", Vec2(1, 1)},
                             std::pair{"toppings/basil_1", Vec2(-1, -1)}}) {
         SpriteRenderer& sr = Picture(pizza, path, at, 1);
@@ -136,7 +127,7 @@ void Bench::MakeBites(SceneObject& root, const std::vector<Vec2>& spots) {
             biteable_->srBounds.push_back(&sr);
         }
     }
-    SceneObject& bite = runtime_->CreateObject("Bite", &pizza);
+    SceneObject& bite = stage_.runtime->CreateObject("Bite", &pizza);
     bite.SetActive(false);
     auto& mask = bite.AddComponent<SpriteMask>();
     mask.sprite = Load("baking/biteMask");
@@ -157,10 +148,10 @@ void Bench::MakeBitePictures(SceneObject& root, const std::vector<Vec2>& spots) 
 
 // 2,000 reports a little over a unit apart make 2,000 pieces; the plain set copies their places.
 void Bench::MakePieces(SceneObject& root, SceneObject& plainRoot) {
-    SceneObject& cheese = runtime_->CreateObject("Cheese", &root);
+    SceneObject& cheese = stage_.runtime->CreateObject("Cheese", &root);
     target_ = &cheese.AddComponent<Kiv::Food::KivFoodGameGratterTarget>();
-    SceneObject& pieces = runtime_->CreateObject("Pieces", &cheese);
-    SceneObject& templ = runtime_->CreateObject("Piece", &cheese);
+    SceneObject& pieces = stage_.runtime->CreateObject("Pieces", &cheese);
+    SceneObject& templ = stage_.runtime->CreateObject("Piece", &cheese);
     templ.SetActive(false);
     auto& sr = templ.AddComponent<SpriteRenderer>();
     sr.sprite = Load("decorating/cheesePiece_1");
@@ -176,9 +167,9 @@ void Bench::MakePieces(SceneObject& root, SceneObject& plainRoot) {
         target_->OnGrate(at);
         Picture(plainRoot, "decorating/cheesePiece_1", at, 0);
     }
-    if (static_cast<int>(target_->Pieces().size()) != PieceCount && error_.empty())
-        error_ = "the target made " + std::to_string(target_->Pieces().size()) + " pieces";
-    for (int i = 0; i < 30; ++i) runtime_->Step(1.f / 60);  // the pieces fade in
+    if (static_cast<int>(target_->Pieces().size()) != PieceCount && stage_.error.empty())
+        stage_.error = "the target made " + std::to_string(target_->Pieces().size()) + " pieces";
+    for (int i = 0; i < 30; ++i) stage_.runtime->Step(1.f / 60);  // the pieces fade in
 }
 
 void Report(benchmark::State& state, Bench& bench, int items) {

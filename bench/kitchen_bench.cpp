@@ -32,6 +32,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Runtime.h"
+#include "support/BareWorld.h"
 #include "ui/KivHudTutorFinger.h"
 
 namespace {
@@ -140,31 +141,6 @@ struct Launch {
     std::string error;
 };
 
-// The bare frame: a runtime with a camera and nothing else.
-struct Bare {
-    explicit Bare(bool draw) {
-        Platform::RuntimeOptions options;
-        options.assetRoots = {PizzaApp::AssetsFolder()};
-        options.dataFolder = std::filesystem::temp_directory_path() / "pizza-kitchen-bench";
-        options.screenWidth = Width;
-        options.screenHeight = Height;
-        world = std::make_unique<Platform::Runtime>(options);
-        if (draw) {
-            Platform::SdlBackendOptions backendOptions;
-            backendOptions.offscreen = true;
-            backendOptions.width = Width;
-            backendOptions.height = Height;
-            backend = Platform::SdlBackend::Install(*world, backendOptions, error);
-        }
-        Platform::SceneObject& cam = world->CreateObject("Camera");
-        cam.GetTransform().SetLocalPosition({0, 0, -10});
-        cam.AddComponent<Platform::Camera>();
-    }
-    std::unique_ptr<Platform::Runtime> world;
-    Platform::SdlBackend* backend = nullptr;
-    std::string error;
-};
-
 void Draw(Platform::SdlBackend& backend, Platform::Runtime& world) {
     backend.GetRenderer().Render(world, backend.DrawableWidth(), backend.DrawableHeight());
     glFinish();
@@ -179,8 +155,8 @@ void BM_KitchenUpdate(benchmark::State& state) {
 BENCHMARK(BM_KitchenUpdate)->Unit(benchmark::kMicrosecond);
 
 void BM_BareUpdate(benchmark::State& state) {
-    Bare bare(false);
-    for (auto _ : state) bare.world->Step(Dt);
+    BenchSupport::BareWorld bare("kitchen-bench", false, Width, Height);
+    for (auto _ : state) bare.runtime->Step(Dt);
 }
 BENCHMARK(BM_BareUpdate)->Unit(benchmark::kMicrosecond);
 
@@ -194,9 +170,9 @@ void BM_KitchenDraw(benchmark::State& state) {
 BENCHMARK(BM_KitchenDraw)->Unit(benchmark::kMicrosecond);
 
 void BM_BareDraw(benchmark::State& state) {
-    static Bare bare(true);
+    static BenchSupport::BareWorld bare("kitchen-bench", true, Width, Height);
     if (!bare.backend) return state.SkipWithError(bare.error.c_str());
-    for (auto _ : state) Draw(*bare.backend, *bare.world);
+    for (auto _ : state) Draw(*bare.backend, *bare.runtime);
     state.counters["drawCalls"] = bare.backend->GetRenderer().LastFrame().drawCalls;
 }
 BENCHMARK(BM_BareDraw)->Unit(benchmark::kMicrosecond);

@@ -22,6 +22,7 @@
 #include "platform/render/TextureAtlas.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Runtime.h"
+#include "support/BareWorld.h"
 
 namespace {
 
@@ -47,14 +48,15 @@ public:
         static Bench bench;
         return bench;
     }
-    bool Ready() const { return backend_ != nullptr; }
-    const std::string& Error() const { return error_; }
+    bool Ready() const { return stage_.backend != nullptr; }
+    const std::string& Error() const { return stage_.error; }
 
     void RendererFrame() {
-        backend_->GetRenderer().Render(*runtime_, backend_->DrawableWidth(), backend_->DrawableHeight());
+        stage_.backend->GetRenderer().Render(*stage_.runtime, stage_.backend->DrawableWidth(),
+                                             stage_.backend->DrawableHeight());
         glFinish();
     }
-    int RendererDrawCalls() const { return backend_->GetRenderer().LastFrame().drawCalls; }
+    int RendererDrawCalls() const { return stage_.backend->GetRenderer().LastFrame().drawCalls; }
     void BareFrame();
     int BareDrawCalls() const { return bareDrawCalls_; }
 
@@ -62,9 +64,7 @@ private:
     Bench();
     bool SetUpBareLoop();
 
-    std::unique_ptr<Runtime> runtime_;
-    SdlBackend* backend_ = nullptr;
-    std::string error_;
+    BenchSupport::BareWorld stage_;
     std::vector<Placed> placed_;
     std::vector<std::shared_ptr<Sprite>> sprites_;
 
@@ -76,28 +76,14 @@ private:
     int bareDrawCalls_ = 0;
 };
 
-Bench::Bench() {
-    RuntimeOptions options;
-    options.assetRoots = {std::filesystem::path(PIZZA_SOURCE_DIR) / "assets"};
-    options.dataFolder = std::filesystem::temp_directory_path() / "pizza-render-bench";
-    options.seed = 7;
-    runtime_ = std::make_unique<Runtime>(options);
-    SdlBackendOptions backendOptions;
-    backendOptions.offscreen = true;
-    backendOptions.width = Width;
-    backendOptions.height = Height;
-    backend_ = SdlBackend::Install(*runtime_, backendOptions, error_);
-    if (!backend_) return;
-
-    SceneObject& cam = runtime_->CreateObject("Camera");
-    cam.GetTransform().SetLocalPosition({0, 0, -10});
-    cam.AddComponent<Camera>();
+Bench::Bench() : stage_("render-bench", true, Width, Height, 7) {
+    if (!stage_.backend) return;
     for (const char* path : Pictures) {
         std::string error;
-        sprites_.push_back(Sprite::LoadAsset(runtime_->Assets(), path, error));
+        sprites_.push_back(Sprite::LoadAsset(stage_.runtime->Assets(), path, error));
         if (!sprites_.back()) {
-            error_ = error;
-            backend_ = nullptr;
+            stage_.error = error;
+            stage_.backend = nullptr;
             return;
         }
     }
@@ -106,7 +92,7 @@ Bench::Bench() {
     for (int i = 0; i < SpriteCount; ++i) {
         Placed p{{x(random), y(random)}, angle(random), size(random), i % static_cast<int>(sprites_.size())};
         placed_.push_back(p);
-        SceneObject& o = runtime_->CreateObject("sprite");
+        SceneObject& o = stage_.runtime->CreateObject("sprite");
         o.GetTransform().SetLocalPosition({p.position, 0});
         o.GetTransform().SetLocalRotation(p.rotation);
         o.GetTransform().SetLocalScale({p.scale, p.scale, 1});
@@ -115,7 +101,7 @@ Bench::Bench() {
         sr.sortingOrder = i % 3;
     }
     RendererFrame();  // rasterise the pictures once
-    if (!SetUpBareLoop()) backend_ = nullptr;
+    if (!SetUpBareLoop()) stage_.backend = nullptr;
 }
 
 bool Bench::SetUpBareLoop() {
@@ -143,7 +129,7 @@ bool Bench::SetUpBareLoop() {
     GLint ok = 0;
     glGetProgramiv(program_, GL_LINK_STATUS, &ok);
     if (!ok) {
-        error_ = "the bare shader does not link";
+        stage_.error = "the bare shader does not link";
         return false;
     }
     toClip0_ = glGetUniformLocation(program_, "u_row0");
@@ -161,7 +147,7 @@ bool Bench::SetUpBareLoop() {
         SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
         if (loaded) SDL_FreeSurface(loaded);
         if (!rgba) {
-            error_ = "cannot rasterise " + sprite->ResourcePath();
+            stage_.error = "cannot rasterise " + sprite->ResourcePath();
             return false;
         }
         regions_.push_back(atlas_->Add(static_cast<const std::uint8_t*>(rgba->pixels), rgba->w, rgba->h));

@@ -126,8 +126,8 @@ bool CheckNoAllocations() {
     });
     benchmark::DoNotOptimize(shown);
     benchmark::DoNotOptimize(seqValue);
-    std::printf("allocations while advancing %d running interpolations for 10 frames: %ld\n", 2 * TweenCount + 2,
-                allocations);
+    std::printf("allocations while advancing %d running interpolations for 10 frames: %ld\n",
+                2 * TweenCount + 2, allocations);
     return allocations == 0;
 }
 

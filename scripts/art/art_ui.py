@@ -519,6 +519,11 @@ def make_particles():
     circle(s, 40, 40, 34, s.rad([(0, "#ffffff", 0.05), (0.8, "#bfe9fa", 0.35), (1, "#7fcdf3", 0.8)]), "#7fcdf3", 3)
     highlight(s, 28, 26, 9, 5, -35, 0.9)
     save(s, "particles/bubble", "a see-through bubble")
+    s = Svg(48, 64)
+    path(s, "M24 4 C34 24 42 34 42 44 C42 54 34 60 24 60 C14 60 6 54 6 44 C6 34 14 24 24 4Z",
+         s.lin([(0, "#e4f6ff", 0.85), (1, "#8fd3f4", 0.9)]), "#5fb6e0", 3)
+    highlight(s, 17, 42, 5, 8, 20, 0.9)
+    save(s, "particles/waterDrop", "a drop of water splashing up from the pan")
     confetti = [("#ff6b8f", "rect"), ("#ffd04a", "circle"), ("#5cc15a", "tri"), ("#4aa3ea", "squiggle")]
     for i, (col, kind) in enumerate(confetti, 1):
         s = Svg(60, 60)

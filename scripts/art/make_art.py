@@ -12,6 +12,7 @@ import art_kitchen  # noqa: E402
 import art_pour  # noqa: E402
 import art_prep  # noqa: E402
 import art_scene  # noqa: E402
+import art_serve  # noqa: E402
 import art_ui  # noqa: E402
 
 
@@ -42,6 +43,9 @@ Every picture of the game, one SVG per picture, named by its resource id (`flavo
   centre is the blade's middle.
 - Texts are never drawn into pictures: the logo's two words ("Kiv" and "Games"), the title on
   `menu/titleBanner`, the language names and the more-games descriptions are texts in the game's font.
+- Serving: `ladling/pot`'s soup and bottom go at (0, 1.3) units from its centre; the ladle's soup and
+  the plate's stages share their frames; `icemachine/machine`'s cream and frost go at its centre, its
+  switch at (2.6, -3) and its lamp at (-2.4, -3); the cone's first scoop at (0, 2.6).
 - Toppings with variants are drawn from `toppings/<id>_<n>`; `corn` and `heart` have one picture, named
   by the id.
 - `scripts/art/check_sdl_image.sh` loads every picture through SDL2_image (the game's loader) and fails
@@ -74,6 +78,9 @@ Sounds (`scripts/sound/make_sounds.sh`, OGG Vorbis, mono, 22050 Hz; effects unde
 | `audio/sfx/crack` | an egg's shell cracking on the bowl's rim |
 | `audio/sfx/roll` | the rolling pin rolling over the dough |
 | `audio/sfx/chop` | the knife cutting through onto the board |
+| `audio/sfx/scoop` | soup's soft gloop into the ladle |
+| `audio/sfx/freeze` | the ice machine's whirring hum, one second, replayed while it freezes |
+| `audio/sfx/chill` | an icy sparkle of three notes when the ice machine's cream is frozen |
 | `audio/bgm/menu` | music of the menu, a 13.44 s loop |
 | `audio/bgm/game` | music of the game, a 14.08 s loop |
 
@@ -103,6 +110,7 @@ def main():
     art_kitchen.make_baking()
     art_pour.make_pour()
     art_prep.make_prep()
+    art_serve.make_serve()
     art_scene.make_scene()
     art_ui.make_ui()
     write_index()

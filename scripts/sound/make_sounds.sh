@@ -266,6 +266,24 @@ gen chop_b synth 0.05 whitenoise bandpass 3200 2q fade q 0.001 0.05 0.04 gain -6
 mixdown chop chop_a chop_b:0.5
 finish chop "$SFX" -18
 
+# ladling and freezing: soup's soft gloop into the ladle, the ice machine's whirring hum (one second,
+# replayed while it freezes) and an icy three-note sparkle when the cream is frozen
+gen scoop_a synth 0.3 sine 170-420 fade q 0.005 0.3 0.22
+gen scoop_b synth 0.3 brownnoise lowpass 900 fade q 0.01 0.3 0.25 gain -6
+mixdown scoop scoop_a scoop_b:0.6
+finish scoop "$SFX" -21
+gen freeze_a synth 1.0 sawtooth 110 lowpass 600 tremolo 12 30 fade h 0.08 1.0 0.15 gain -6
+gen freeze_b synth 1.0 pinknoise highpass 3000 lowpass 8000 tremolo 5 60 fade h 0.08 1.0 0.15 gain -10
+mixdown freeze freeze_a freeze_b:0.6
+finish freeze "$SFX" -27
+chime chill_a B5 0.6
+chime chill_b0 E6 0.6
+later chill_b chill_b0 0.09
+chime chill_c0 G#6 0.7
+later chill_c chill_c0 0.18
+mixdown chill chill_a chill_b chill_c
+finish chill "$SFX" -22
+
 # ------------------------------------------------------------------ music loops
 
 # voice OUT EIGHTH_SAMPLES KIND TOKENS...   a line of notes "NOTE:eighths" ("-" rests); every note

@@ -32,7 +32,11 @@
 #include "food/KivFoodGameRollingPin.h"
 #include "food/KivFoodGameScoopTarget.h"
 #include "food/KivFoodGameScoopable.h"
+#include "food/KivFoodGameScrollItemBase.h"
+#include "food/KivFoodGameScrollItemGroup.h"
+#include "food/KivFoodGameScrollSnap.h"
 #include "food/KivFoodGameScrollTopping.h"
+#include "food/KivFoodGameScrollable.h"
 #include "food/KivFoodGameScrollToppingItem.h"
 #include "food/KivFoodGameStirrerBase.h"
 #include "food/KivFoodGameStove.h"
@@ -44,7 +48,11 @@
 #include "food/kitchen/KivKitchenChopPage.h"
 #include "food/kitchen/KivKitchenFryPage.h"
 #include "food/kitchen/KivKitchenGratePage.h"
+#include "food/kitchen/KivKitchenIcePage.h"
+#include "food/kitchen/KivKitchenLadlePage.h"
 #include "food/kitchen/KivKitchenPage.h"
+#include "food/kitchen/KivKitchenPanelItem.h"
+#include "food/kitchen/KivKitchenPanelPage.h"
 #include "food/kitchen/KivKitchenPeelPage.h"
 #include "food/kitchen/KivKitchenPourPage.h"
 #include "food/kitchen/KivKitchenRollPage.h"
@@ -54,6 +62,7 @@
 #include "food/kitchen/KivKitchenStrip.h"
 #include "food/kitchen/KivKitchenStripItem.h"
 #include "food/kitchen/KivKitchenStripPage.h"
+#include "food/kitchen/KivKitchenToppingPage.h"
 #include "services/ServicesComponents.h"
 
 namespace Kiv::Food {
@@ -119,6 +128,16 @@ void RegisterFoodComponents(Platform::ComponentRegistry& registry) {
     registry.Add<Kitchen::KivKitchenRollPage>();
     registry.Add<Kitchen::KivKitchenChopPage>();
     registry.Add<Kitchen::KivKitchenFryPage>();
+    // The paged panel, with the showroom's stations for the ladle, the ice machine, the toppings and
+    // the panel.
+    registry.Add<KivFoodGameScrollable>();
+    registry.Add<KivFoodGameScrollItemGroup>();
+    registry.Add<KivFoodGameScrollSnap>();
+    registry.Add<Kitchen::KivKitchenPanelItem>();
+    registry.Add<Kitchen::KivKitchenLadlePage>();
+    registry.Add<Kitchen::KivKitchenIcePage>();
+    registry.Add<Kitchen::KivKitchenToppingPage>();
+    registry.Add<Kitchen::KivKitchenPanelPage>();
 }
 
 }  // namespace Kiv::Food

@@ -36,7 +36,11 @@ void KivFoodGameScrollTopping::InitGameObject(KivFoodGameController& gc) {
     };
     OnDragEnd += [this](const Platform::PointerEventData&) { PressEnded(); };
     LoadItems(gc);
-    if (draggedItem) draggedItem->Object().SetActive(false);
+    if (draggedItem)
+        draggedItem->Object().SetActive(false);
+    else
+        Platform::Log::ErrorOnce("topping strip " + Object().Path() +
+                                 ": no draggedItem: a pulled topping can be neither shown nor handed on");
     _initPos = GetTransform().Position().XY();
 }
 
@@ -47,6 +51,9 @@ void KivFoodGameScrollTopping::LoadItems(KivFoodGameController& gc) {
                                  (templateItem ? "no parentItem" : "no templateItem"));
         return;
     }
+    if (!templateItem->GetComponent<Platform::SpriteRenderer>())
+        Platform::Log::ErrorOnce("topping strip " + path +
+                                 ": its templateItem has no sprite renderer to show a topping");
     const std::string food = gc.System() ? gc.System()->SelectedFood() : std::string();
     const std::string resource = resourcePrefix + "/" + food;
     Platform::Runtime* world = WorldOrCurrent();

@@ -8,11 +8,16 @@
 #include "pizza/KPGameMixBowl.h"
 #include "pizza/KPGameMixBowlIngred.h"
 #include "pizza/KPGameMixIngred.h"
+#include "pizza/KPGamePageMakeSauce.h"
 #include "pizza/KPGamePageMixing.h"
 #include "pizza/KPGamePageShaping.h"
+#include "pizza/KPGamePan.h"
+#include "pizza/KPGamePanIngred.h"
 #include "pizza/KPGamePizza.h"
 #include "pizza/KPGamePizzaDough.h"
+#include "pizza/KPGameSauce.h"
 #include "pizza/KPGameScrollDoughMixerItem.h"
+#include "pizza/KPGameScrollSauceMixerItem.h"
 #include "pizza/KPGameScrollSnap.h"
 #include "pizza/KPGameShape.h"
 #include "pizza/KPGameShapingSelect.h"
@@ -54,6 +59,11 @@ void RegisterPizzaComponents(Platform::ComponentRegistry& registry) {
     registry.Add<KPGameShape>();
     registry.Add<KPGamePizzaDough>();
     registry.Add<KPGamePizza>();
+    registry.Add<KPGamePageMakeSauce>();
+    registry.Add<KPGamePan>();
+    registry.Add<KPGamePanIngred>();
+    registry.Add<KPGameSauce>();
+    registry.Add<KPGameScrollSauceMixerItem>();
     registry.Add<KPCameraFitter>();
 }
 

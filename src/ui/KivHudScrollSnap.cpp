@@ -95,30 +95,8 @@ std::optional<Platform::Vec2> KivHudScrollSnap::ToWorld(const Platform::PointerE
     return camera->ScreenToWorldPoint({ed.position, 0}).XY();
 }
 
-bool KivHudScrollSnap::OwnerStillDown() const {
-    const Platform::Runtime* world = WorldOrCurrent();
-    const Platform::EventSystem* events = world ? Platform::EventSystem::Of(*world) : nullptr;
-    return events && _pointerId && events->IsPointerDown(*_pointerId);
-}
-
-bool KivHudScrollSnap::TakePointer(const Platform::PointerEventData& ed) {
-    if (Owns(ed)) return true;
-    if (_pointerId && OwnerStillDown()) return false;
-    // No finger holds the strip (or the one that did was lifted where the strip could not hear it).
-    if (_pointerId) EndDragState();
-    _pointerId = ed.pointerId;
-    return true;
-}
-
-void KivHudScrollSnap::EndDragState() {
-    _initDragPos = {};
-    _prevDragPos = {};
-    _isDragging = false;
-    _isGroupOverrideDrag = false;
-}
-
 void KivHudScrollSnap::OnPointerDown(const Platform::PointerEventData& ed) {
-    if (!TakePointer(ed)) return;
+    if (!_finger.Take(ed, *this)) return;
     std::optional<Platform::Vec2> at = ToWorld(ed);
     if (!at) return;
     for (KivHudScrollGroup* group : _groups)
@@ -126,28 +104,28 @@ void KivHudScrollSnap::OnPointerDown(const Platform::PointerEventData& ed) {
 }
 
 void KivHudScrollSnap::OnPointerUp(const Platform::PointerEventData& ed) {
-    if (!Owns(ed)) return;
+    if (!_finger.Owns(ed)) return;
     // The input layer delivers the release before the end of a drag, so a press that became a drag
     // never taps.
-    for (KivHudScrollGroup* group : _groups) group->OnUnfocus(_isDragging);
-    if (!_isDragging) _pointerId.reset();
+    for (KivHudScrollGroup* group : _groups) group->OnUnfocus(_finger.IsDragging());
+    if (!_finger.IsDragging()) _finger.Let();
 }
 
 void KivHudScrollSnap::OnBeginDrag(const Platform::PointerEventData& ed) {
-    if (!TakePointer(ed)) return;
+    if (!_finger.Take(ed, *this)) return;
     std::optional<Platform::Vec2> at = ToWorld(ed);
     if (!at) return;
-    _isDragging = true;
+    _isGroupOverrideDrag = false;
     for (KivHudScrollGroup* group : _groups) group->OnBeginDrag(*at);
     // Where the drag was recognised, not where the press began.
-    _initDragPos = *at;
-    _prevDragPos = *at;
+    _finger.BeginDrag(*at);
 }
 
 void KivHudScrollSnap::OnDrag(const Platform::PointerEventData& ed) {
-    if (!Owns(ed) || !_isDragging) return;
+    if (!_finger.Owns(ed) || !_finger.IsDragging()) return;
     std::optional<Platform::Vec2> at = ToWorld(ed);
     if (!at) return;
+    const Platform::Vec2 delta = _finger.Step(*at);
     for (KivHudScrollGroup* group : _groups) {
         if (!group->OnDragging(*at)) {
             _isGroupOverrideDrag = true;
@@ -155,31 +133,26 @@ void KivHudScrollSnap::OnDrag(const Platform::PointerEventData& ed) {
         }
     }
     if (!_isGroupOverrideDrag) {
-        Platform::Vec2 step = OnAxis(Along(*at - _prevDragPos));
+        Platform::Vec2 step = OnAxis(Along(delta));
         for (KivHudScrollGroup* group : _groups) {
             Platform::Transform& t = group->GetTransform();
             t.SetPosition(t.Position() + Platform::Vec3(step, 0));
         }
     }
-    _prevDragPos = *at;
 }
 
 void KivHudScrollSnap::OnEndDrag(const Platform::PointerEventData& ed) {
-    if (!Owns(ed)) return;
+    if (!_finger.Owns(ed)) return;
     std::optional<Platform::Vec2> at = ToWorld(ed);
-    if (_isDragging && at) {
-        if (!_isGroupOverrideDrag) {
-            float d = Along(*at - _initDragPos);
-            if (std::abs(d) > minDeltaToSnap) {
-                int step = (d > 0 ? -1 : 1) * static_cast<int>(DirectionMultiplier());
-                _curScrollIdx =
-                    std::clamp(_curScrollIdx + step, 0, std::max(0, static_cast<int>(_groups.size()) - 1));
-            }
-        }
+    if (_finger.IsDragging() && at) {
+        if (!_isGroupOverrideDrag)
+            _curScrollIdx = KivScrollFinger::PageAfterSwipe(_curScrollIdx, static_cast<int>(_groups.size()),
+                                                            Along(_finger.Travel(*at)), minDeltaToSnap,
+                                                            DirectionMultiplier());
         Snap();
     }
-    EndDragState();
-    _pointerId.reset();
+    _finger.EndDrag();
+    _isGroupOverrideDrag = false;
 }
 
 }  // namespace Kiv

@@ -10,6 +10,7 @@
 #include "platform/math/Vec.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Component.h"
+#include "ui/KivScrollFinger.h"
 
 namespace Platform {
 class Camera;
@@ -78,7 +79,7 @@ class KivHudScrollSnap : public Platform::Component,
     int CurScrollIdx() const { return _curScrollIdx; }
     const std::vector<KivHudScrollGroup*>& Groups() const { return _groups; }
     float Size() const { return _size; }
-    bool IsDragging() const { return _isDragging; }
+    bool IsDragging() const { return _finger.IsDragging(); }
     // Where group idx rests when group `shown` is in view (local to the strip).
     Platform::Vec2 RestPosition(int idx, int shown) const;
 
@@ -95,13 +96,6 @@ private:
     Platform::Vec2 OnAxis(float a) const {
         return IntDirection() == 0 ? Platform::Vec2(a, 0) : Platform::Vec2(0, a);
     }
-    // Whether the event's pointer may drive the strip: the one that holds it, or any when none does.
-    bool TakePointer(const Platform::PointerEventData& ed);
-    bool Owns(const Platform::PointerEventData& ed) const {
-        return _pointerId && *_pointerId == ed.pointerId;
-    }
-    bool OwnerStillDown() const;
-    void EndDragState();
 
     Platform::Camera* _camera = nullptr;
     std::vector<KivHudScrollGroup*> _groups;
@@ -109,11 +103,8 @@ private:
     std::vector<Platform::Vec2> _restPositions;
     int _curScrollIdx = 0;
     float _size = 0;
-    Platform::Vec2 _initDragPos{};
-    Platform::Vec2 _prevDragPos{};
-    bool _isDragging = false;
+    KivScrollFinger _finger;
     bool _isGroupOverrideDrag = false;
-    std::optional<int> _pointerId;
 };
 
 }  // namespace Kiv

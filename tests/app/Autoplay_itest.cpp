@@ -61,6 +61,7 @@ TEST(Autoplay, TheGameScriptPlaysTheDoughAndShapingPagesHeadless) {
     Outcome run = Play("game", data);
     ASSERT_EQ(run.code, 0) << run.out << run.err;
     EXPECT_TRUE(Has(run.out, "rub the dough to and fro until the pizza has its shape")) << run.out;
+    EXPECT_TRUE(Has(run.out, "stir round the pan until the sauce is done, and let go")) << run.out;
     EXPECT_TRUE(Has(run.out, "every step happened")) << run.out;
     EXPECT_EQ(Platform::Log::Messages(), std::vector<std::string>{})
         << "the game is configured without a fault";

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/autoplay/KitchenStationSteps.h"
 #include "app/autoplay/Session.h"
 #include "food/KivFoodGameChoppable.h"
 #include "food/KivFoodGameFryingIngredBase.h"
@@ -20,57 +21,13 @@ namespace {
 using Kiv::Food::Kitchen::KivKitchenChopPage;
 using Kiv::Food::Kitchen::KivKitchenFryPage;
 using Kiv::Food::Kitchen::KivKitchenRollPage;
-using Kiv::Food::Kitchen::KivKitchenShowroom;
-
-template <typename T>
-T* Shown(Session& s) {
-    auto* showroom = s.Find<KivKitchenShowroom>();
-    if (!showroom || showroom->Pages().empty()) return nullptr;
-    auto* page = dynamic_cast<T*>(showroom->Pages()[static_cast<std::size_t>(showroom->CurPage())]);
-    return page && page->Object().IsActiveInHierarchy() ? page : nullptr;
-}
-
-Platform::Vec2 At(const Platform::Component& c) {
-    return c.GetTransform().Position().XY();
-}
-
-std::string Sprite(const Platform::SpriteRenderer* sr) {
-    return sr && sr->sprite ? sr->sprite->ResourcePath() : std::string();
-}
-
-std::string Offered(Session& s, const Kiv::Food::Kitchen::KivKitchenPage& page) {
-    if (!page.IsDone()) return "the " + page.id + " page is not done";
-    auto* showroom = s.Find<KivKitchenShowroom>();
-    auto* button = showroom->WayOn();
-    if (!button || !button->Object().IsActiveInHierarchy() || button->IsMoving())
-        return "the way on is not offered";
-    return {};
-}
-
-Step TapNext(const std::string& pageId) {
-    return {"tap next: the " + pageId + " station",
-            [](Session& s) -> std::string {
-                auto* showroom = s.Find<KivKitchenShowroom>();
-                if (!showroom->btnNext->Object().IsActiveInHierarchy() || showroom->btnNext->IsMoving())
-                    return "the next button is not at rest";
-                return s.Tap(showroom->btnNext->Object());
-            },
-            [pageId](Session& s) -> std::string {
-                auto* showroom = s.Find<KivKitchenShowroom>();
-                auto* page = showroom->Pages()[static_cast<std::size_t>(showroom->CurPage())];
-                if (page->id != pageId || !page->Object().IsActiveInHierarchy())
-                    return "the " + pageId + " station is not shown";
-                return {};
-            },
-            2, ""};
-}
 
 Step RollShown() {
     return {"a ball of dough lies under the rolling pin", nullptr,
             [](Session& s) -> std::string {
-                auto* page = Shown<KivKitchenRollPage>(s);
+                auto* page = ShownStation<KivKitchenRollPage>(s);
                 if (!page || !page->pin || !page->dough) return "the rolling station is not shown";
-                if (Sprite(page->dough->GetComponent<Platform::SpriteRenderer>()) != "rolling/dough_1")
+                if (PictureOf(page->dough->GetComponent<Platform::SpriteRenderer>()) != "rolling/dough_1")
                     return "the dough is not a ball";
                 return {};
             },
@@ -80,22 +37,22 @@ Step RollShown() {
 Step RollFlat() {
     return {"roll the pin up and down until the dough is flat",
             [](Session& s) -> std::string {
-                auto* page = Shown<KivKitchenRollPage>(s);
+                auto* page = ShownStation<KivKitchenRollPage>(s);
                 if (!page) return "the rolling station is not shown";
                 Platform::Vec2 low{0, page->pin->bottomLimit->Position().y};
                 Platform::Vec2 high{0, page->pin->topLimit->Position().y};
                 return s.Rub(page->pin->Object(), low, high, 8, 6);
             },
             [](Session& s) -> std::string {
-                auto* page = Shown<KivKitchenRollPage>(s);
+                auto* page = ShownStation<KivKitchenRollPage>(s);
                 if (!page->dough->IsDone.Value())
                     return "the dough is not flat yet (look " + std::to_string(page->dough->CurSprite() + 1) +
                            ")";
-                if (Sprite(page->dough->GetComponent<Platform::SpriteRenderer>()) != "rolling/dough_4")
+                if (PictureOf(page->dough->GetComponent<Platform::SpriteRenderer>()) != "rolling/dough_4")
                     return "the dough does not look flat";
                 if (!page->pin->IsDone.Value()) return "the pin still rolls";
                 if (page->pin->IsMoving()) return "the pin is still on its way home";
-                return Offered(s, *page);
+                return WayOnOffered(s, *page);
             },
             8, "roll-2-flat"};
 }
@@ -103,7 +60,7 @@ Step RollFlat() {
 Step ChopShown() {
     return {"the first food comes to the board", nullptr,
             [](Session& s) -> std::string {
-                auto* page = Shown<KivKitchenChopPage>(s);
+                auto* page = ShownStation<KivKitchenChopPage>(s);
                 if (!page || !page->board || !page->knife) return "the chopping station is not shown";
                 auto* food = page->board->CurChoppable();
                 if (!food || !food->IsReady.Value()) return "no food lies ready on the board";
@@ -116,20 +73,20 @@ Step ChopShown() {
 Step ChopSlice(int n, int total) {
     return {"drag the knife and let go: slice " + std::to_string(n) + " of " + std::to_string(total),
             [](Session& s) -> std::string {
-                auto* page = Shown<KivKitchenChopPage>(s);
+                auto* page = ShownStation<KivKitchenChopPage>(s);
                 if (!page) return "the chopping station is not shown";
-                Platform::Vec2 from = At(*page->knife);
+                Platform::Vec2 from = WorldAt(*page->knife);
                 return s.Drag(page->knife->Object(),
                               {from + Platform::Vec2(-1, 1), from + Platform::Vec2(-2, 2)}, 0.3f);
             },
             [n, total](Session& s) -> std::string {
-                auto* page = Shown<KivKitchenChopPage>(s);
+                auto* page = ShownStation<KivKitchenChopPage>(s);
                 int cut = 0;
                 for (auto* food : page->board->Choppables()) cut += food->CurPart() + 1;
                 if (cut < n) return std::to_string(cut) + " slices are cut, not " + std::to_string(n);
                 if (n == total) {
                     if (!page->board->IsDone.Value()) return "the board is not done";
-                    return Offered(s, *page);
+                    return WayOnOffered(s, *page);
                 }
                 if (page->knife->IsChopping.Value() || page->knife->Disabled() || page->knife->IsMoving())
                     return "the knife is not ready for the next cut";
@@ -144,12 +101,12 @@ Step ChopSlice(int n, int total) {
 Step FryShown() {
     return {"the raw ingredients slide in beside the pan", nullptr,
             [](Session& s) -> std::string {
-                auto* page = Shown<KivKitchenFryPage>(s);
+                auto* page = ShownStation<KivKitchenFryPage>(s);
                 if (!page || !page->pan) return "the frying station is not shown";
                 if (page->pan->Ingreds().empty()) return "there is nothing to fry";
                 if (page->pan->IsLerping()) return "the ingredients are still sliding in";
                 for (auto* ingred : page->pan->Ingreds())
-                    if (At(*ingred).x < -16) return "an ingredient is off the screen";
+                    if (WorldAt(*ingred).x < -16) return "an ingredient is off the screen";
                 return {};
             },
             2, "fry-1-raw"};
@@ -158,24 +115,24 @@ Step FryShown() {
 Step FryIngredient(int i, int total) {
     return {"drag ingredient " + std::to_string(i + 1) + " of " + std::to_string(total) + " into the pan",
             [i](Session& s) -> std::string {
-                auto* page = Shown<KivKitchenFryPage>(s);
+                auto* page = ShownStation<KivKitchenFryPage>(s);
                 if (!page || static_cast<int>(page->pan->Ingreds().size()) <= i)
                     return "the ingredient is not shown";
                 auto* ingred = page->pan->Ingreds()[static_cast<std::size_t>(i)];
-                return s.Drag(ingred->Object(), {At(*page->pan) + Platform::Vec2(-1, 0)}, 0.5f);
+                return s.Drag(ingred->Object(), {WorldAt(*page->pan) + Platform::Vec2(-1, 0)}, 0.5f);
             },
             [i, total](Session& s) -> std::string {
-                auto* page = Shown<KivKitchenFryPage>(s);
+                auto* page = ShownStation<KivKitchenFryPage>(s);
                 auto* ingred = page->pan->Ingreds()[static_cast<std::size_t>(i)];
                 if (!ingred->IsInPan.Value() || ingred->IsPouring.Value()) return "it is not in the pan yet";
-                if (ingred->sprReady && Sprite(ingred->RendererInPan) != ingred->sprReady->ResourcePath())
+                if (ingred->sprReady && PictureOf(ingred->RendererInPan) != ingred->sprReady->ResourcePath())
                     return "it does not look cooked";
                 if (ingred->RendererInPan->color.a < 0.99f) return "it has not faded in";
                 if (auto* oil = dynamic_cast<Kiv::Food::KivFoodGameFryingIngredPourable*>(ingred)) {
                     if (oil->PourParticle()) return "the oil still pours";
                     if (oil->srPour->GetTransform().Position().x > -17) return "the bottle has not left";
                 }
-                if (i + 1 == total) return Offered(s, *page);
+                if (i + 1 == total) return WayOnOffered(s, *page);
                 return {};
             },
             5, i + 1 == total ? "fry-3-all-in" : (i == 0 ? "fry-2-oil" : "")};
@@ -184,9 +141,10 @@ Step FryIngredient(int i, int total) {
 }  // namespace
 
 std::vector<Step> KitchenPrepSteps() {
-    std::vector<Step> steps{TapNext("roll"), RollShown(), RollFlat(), TapNext("chop"), ChopShown()};
+    std::vector<Step> steps{TapNextStation("roll"), RollShown(), RollFlat(), TapNextStation("chop"),
+                            ChopShown()};
     for (int n = 1; n <= 8; ++n) steps.push_back(ChopSlice(n, 8));
-    steps.push_back(TapNext("fry"));
+    steps.push_back(TapNextStation("fry"));
     steps.push_back(FryShown());
     for (int i = 0; i < 4; ++i) steps.push_back(FryIngredient(i, 4));
     return steps;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/autoplay/KitchenPrepSteps.h"
+#include "app/autoplay/KitchenServeSteps.h"
 #include "app/autoplay/Session.h"
 #include "engine/ZParticleObject.h"
 #include "food/KivFoodGameBowlMixBase.h"
@@ -517,6 +518,8 @@ Script KitchenScript() {
     for (Step& step : PourStationSteps()) steps.push_back(std::move(step));
     // The rolling, chopping and frying stations.
     for (Step& step : KitchenPrepSteps()) steps.push_back(std::move(step));
+    // The ladling, ice-cream, topping and flavour-board stations.
+    for (Step& step : KitchenServeSteps()) steps.push_back(std::move(step));
     for (Step step : {Next("buttons", 2), FirstButton(), TapFirst(), TapSecond(), Replay(2)})
         steps.push_back(std::move(step));
     return script;

@@ -1,5 +1,6 @@
 #include "food/kitchen/KivKitchenFryPage.h"
 
+#include "engine/ZParticleObject.h"
 #include "food/KivFoodGameFryingIngredBase.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
@@ -36,9 +37,15 @@ void KivKitchenFryPage::HintNext() {
     }
 }
 
+void KivKitchenFryPage::OnHide() {
+    KivKitchenPage::OnHide();
+    if (_steam && _steam->IsPlaying()) _steam->Release();
+    _steam = nullptr;
+}
+
 void KivKitchenFryPage::Fried() {
     PlaySound(sfxFrying);
-    PlayParticle(particleFrying, pan->GetTransform().Position().XY());
+    _steam = PlayParticle(particleFrying, pan->GetTransform().Position().XY());
     Finish(pan->GetTransform().Position().XY());
 }
 

@@ -23,12 +23,15 @@ class KivKitchenFryPage : public KivKitchenPage {
 
     void InitGameObject(KivFoodGameController& gc) override;
     void OnShow() override;
+    // The steam of the fried food goes with the page.
+    void OnHide() override;
 
 private:
     void HintNext();
     void Fried();
 
     bool _isStarted = false;
+    Zorvel::TwoDee::ZParticleObject* _steam = nullptr;
 };
 
 }  // namespace Kiv::Food::Kitchen

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "food/KivFoodGamePageBase.h"
@@ -7,6 +8,10 @@
 namespace Kiv {
 class KivHudTutorFinger;
 }
+namespace Zorvel::TwoDee {
+class ZParticleObject;
+class ZTappableSpriteRenderer;
+}  // namespace Zorvel::TwoDee
 
 namespace Kiv::Food::Kitchen {
 
@@ -33,10 +38,15 @@ protected:
     KivHudTutorFinger* Finger() const;
     // The hint is over: the child has started.
     void HideFinger() const;
+    // The hint for a control to tap: the finger rests on it and pulses.
+    void PulseFingerOn(Platform::Vec2 at) const;
+    // Makes the control tappable: it shrinks a little while pressed, and a release on it calls onTap.
+    void TapToCall(Zorvel::TwoDee::ZTappableSpriteRenderer& control, std::function<void()> onTap) const;
     // The work is done, at `where`: said once.
     void Finish(Platform::Vec2 where);
     void PlaySound(const std::string& id) const;
-    void PlayParticle(const std::string& id, Platform::Vec2 where) const;
+    // The effect played; none when there is no pool or no such effect.
+    Zorvel::TwoDee::ZParticleObject* PlayParticle(const std::string& id, Platform::Vec2 where) const;
 
 private:
     bool _isDone = false;

@@ -3,18 +3,8 @@
 #include "food/KivFoodGameController.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
-#include "ui/KivHudTutorFinger.h"
 
 namespace Kiv::Food::Kitchen {
-
-namespace {
-
-// The knob shrinks a little while pressed; the finger's pulse rests half a second between swings.
-constexpr float KnobPressScale = 0.9f;
-constexpr float HintSwing = 0.4f;
-constexpr float HintRest = 0.5f;
-
-}  // namespace
 
 void KivKitchenStovePage::InitGameObject(KivFoodGameController& gc) {
     KivKitchenPage::InitGameObject(gc);
@@ -22,9 +12,7 @@ void KivKitchenStovePage::InitGameObject(KivFoodGameController& gc) {
         Platform::Log::ErrorOnce("stove page " + Object().Path() + " needs its stove and knob");
         return;
     }
-    knob->InitTappable(gc.renderCamera);
-    knob->AddScaleListener(KnobPressScale, 1);
-    knob->OnEndInside += [this](const Platform::PointerEventData&) { Toggle(); };
+    TapToCall(*knob, [this] { Toggle(); });
     stove->IsHeated.Subscribe([this](bool hot) {
         if (!hot) return;
         _wasHeated = true;
@@ -45,9 +33,7 @@ void KivKitchenStovePage::Toggle() {
 }
 
 void KivKitchenStovePage::PointAtKnob() {
-    KivHudTutorFinger* finger = Finger();
-    if (!finger || !knob) return;
-    finger->Reset().SetPos(knob->GetTransform().Position().XY()).SetAlpha(1).Pulse(-1, HintSwing, HintRest);
+    if (knob) PulseFingerOn(knob->GetTransform().Position().XY());
 }
 
 }  // namespace Kiv::Food::Kitchen

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/autoplay/AutoplayStep.h"
+#include "platform/math/Vec.h"
+
+namespace Platform {
+class SpriteRenderer;
+class Transform;
+}  // namespace Platform
+
+namespace Kiv::Pizza {
+class KPGameController;
+}
+
+namespace PizzaApp::Autoplay {
+
+class Session;
+
+// What a child chooses in one game of the game script.
+struct GameChoices {
+    // Dough flavours: the first from the strip's first group, the second (if any) after one swipe.
+    std::vector<std::string> flavors{"strawberry", "carrot"};
+    // A shape chosen first and changed for the second; none when empty.
+    std::string firstShape = "heart";
+    std::string shape = "star";
+    // Sauce ingredients, tapped in this order (a swipe first for one in another group of the strip).
+    std::vector<std::string> sauces{"tomato", "pepper"};
+    std::vector<std::string> toppings;
+    int pieces = 0;
+    bool earlyBake = false;
+};
+
+// One game as the steps see it: what was chosen, and what they hand on to each other.
+struct GamePlay {
+    GameChoices choices;
+    std::vector<std::string> pages;  // the ids of the pages shown, in order
+    std::vector<std::string> flavors;
+    int shapingTouches = 0;
+    std::vector<std::string> sauces;  // the sauce ingredients chosen so far
+};
+
+// Positions closer than this are the same place.
+constexpr float Near = 0.02f;
+
+Kiv::Pizza::KPGameController* Controller(Session& s);
+std::string ColorText(Platform::Color c);
+bool SameColor(Platform::Color a, Platform::Color b);
+bool IsAt(const Platform::Transform& t, Platform::Vec2 at);
+// Empty when the renderer shows the picture at that path; otherwise what `what` shows instead.
+std::string SpriteIs(const Platform::SpriteRenderer* sr, const std::string& path, const std::string& what);
+// A tap on a world point: down and up again at that point.
+std::string TapWorld(Session& s, Platform::Vec2 at);
+// Empty when the page of that id is the one shown and the page change has finished fading.
+std::string PageShown(Session& s, const GamePlay& g, const std::string& id);
+std::string FingerShown(Session& s);
+
+// Each page's steps, from its arrival to the game moving on to the next page.
+std::vector<Step> DoughPageSteps(std::shared_ptr<GamePlay> g);
+std::vector<Step> ShapingPageSteps(std::shared_ptr<GamePlay> g);
+std::vector<Step> SaucePageSteps(std::shared_ptr<GamePlay> g);
+
+}  // namespace PizzaApp::Autoplay
