@@ -86,6 +86,16 @@ TEST(FrameDamage, ManySmallChangesAreMergedIntoFewAreasThatHoldThemAll) {
     auto areas = FrameDamage::Between(before.Done(), after.Done());
     EXPECT_LE(static_cast<int>(areas.size()), FrameDamage::MaxAreas);
     for (const PixelRect& r : moved) EXPECT_TRUE(Covers(areas, r)) << r.x << ", " << r.y;
+
+    // A crowd of changes (a scene full of moving things) is one area around them all.
+    Frame crowdBefore, crowdAfter;
+    for (int i = 0; i < 60; ++i) {
+        crowdBefore.Square(static_cast<float>(i * 6), 20, 4);
+        crowdAfter.Square(static_cast<float>(i * 6), 21, 4);
+    }
+    areas = FrameDamage::Between(crowdBefore.Done(), crowdAfter.Done());
+    ASSERT_EQ(areas.size(), 1u);
+    EXPECT_TRUE(Covers(areas, {0, 20, 358, 5}));
 }
 
 // A quad drawn against the stencil is the same only when every stencil step before it is.

@@ -53,14 +53,19 @@ std::vector<PixelRect> FrameDamage::Between(const FrameRecord& before, const Fra
         }
         if (a) add(a->bounds);
         if (b) add(b->bounds);
-        // Beyond this many the frame is simply drawn whole.
-        if (areas.size() > 4096) return {whole};
     }
     Merge(areas, whole);
     return areas;
 }
 
 void FrameDamage::Merge(std::vector<PixelRect>& areas, const PixelRect& whole) {
+    // Many changes (a scene full of moving things): one area around them all.
+    constexpr std::size_t ManyAreas = 64;
+    if (areas.size() > ManyAreas) {
+        PixelRect all;
+        for (const PixelRect& r : areas) all = all.Union(r);
+        areas = {all};
+    }
     // Overlapping (or touching) areas become one, until no two overlap.
     for (bool merged = true; merged;) {
         merged = false;
