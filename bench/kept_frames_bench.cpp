@@ -4,11 +4,16 @@
 // start of its update until its drawing has finished (glFinish). Counters: the share of frames that drew
 // anything, the share of the screen's pixels drawn a frame, and, for kept frames, how many of the frames
 // checked differed from the same frame drawn whole (every 4th frame is checked, outside the timing; it
-// must be none: the run fails otherwise). PIZZA_BENCH_FRAMES=1 lists the areas each frame drew.
+// must be none: the run fails otherwise). PIZZA_BENCH_FRAMES=1 lists the areas each frame drew;
+// PIZZA_BENCH_SCENE=Game (or any scene) watches another scene than the menu, PIZZA_BENCH_SETTLE=20
+// after another wait than 8 s. A check is left out when a picture drawn in the background arrived
+// between the two frames compared (they are not the same frame then).
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -56,7 +61,8 @@ void BM_IdleMenu(benchmark::State& state) {
     PizzaApp::AppOptions options;
     options.mode = PizzaApp::DisplayMode::Offscreen;
     options.dataDir = data.Path().string();
-    options.scene = "Menu";
+    const char* scene = std::getenv("PIZZA_BENCH_SCENE");
+    options.scene = scene && *scene ? scene : "Menu";
     std::ostringstream err;
     Platform::Log::SetQuiet(true);
     PizzaApp::GameLaunch launch;
@@ -68,8 +74,10 @@ void BM_IdleMenu(benchmark::State& state) {
     renderer.SetPatientPictures(true);
     renderer.SetRetainedFrames(kept);
     const int w = backend.DrawableWidth(), h = backend.DrawableHeight();
-    // The fly-ins land within seven seconds.
-    for (int i = 0; i < 8 * 60; ++i) world.Step(FrameTime);
+    // The fly-ins land within seven seconds; PIZZA_BENCH_SETTLE gives another wait in seconds.
+    const char* settle = std::getenv("PIZZA_BENCH_SETTLE");
+    const int settleFrames = (settle && *settle ? std::atoi(settle) : 8) * 60;
+    for (int i = 0; i < settleFrames; ++i) world.Step(FrameTime);
     glFinish();
 
     const bool list = std::getenv("PIZZA_BENCH_FRAMES") != nullptr;
@@ -93,10 +101,31 @@ void BM_IdleMenu(benchmark::State& state) {
         }
         if (kept && frames % CheckEvery == 0) {
             auto drawn = Platform::Renderer::ReadPixels(w, h);
+            const std::uint64_t uploads = renderer.Textures().Uploads();
             renderer.Invalidate();
             renderer.Render(world, w, h);
+            auto whole = Platform::Renderer::ReadPixels(w, h);
+            // A picture finished in the background meanwhile is in the second frame only: not the same
+            // frame, so no check.
+            if (renderer.Textures().Uploads() != uploads) continue;
             ++checked;
-            if (!SamePictures(*drawn, *Platform::Renderer::ReadPixels(w, h))) ++stale;
+            if (!SamePictures(*drawn, *whole)) {
+                ++stale;
+                if (list) {
+                    int x0 = w, y0 = h, x1 = -1, y1 = -1, n = 0;
+                    for (int y = 0; y < h; ++y)
+                        for (int x = 0; x < w; ++x)
+                            if (!(drawn->GetPixel(x, y) == whole->GetPixel(x, y))) {
+                                ++n;
+                                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+                            }
+                    std::fprintf(stderr, "frame %lld STALE: %d pixels in (%d..%d, %d..%d) from the top\n", frames, n, x0, x1, y0, y1);
+                    for (int k = 0; k < 4; ++k) {
+                        auto pa = drawn->GetPixel(k * 300 + 10, 300), pb = whole->GetPixel(k * 300 + 10, 300);
+                        std::fprintf(stderr, "   kept %.3f %.3f %.3f whole %.3f %.3f %.3f\n", pa.r, pa.g, pa.b, pb.r, pb.g, pb.b);
+                    }
+                }
+            }
         }
     }
     state.counters["presented_share"] = static_cast<double>(presented) / static_cast<double>(frames);
