@@ -120,10 +120,6 @@ void BM_IdleMenu(benchmark::State& state) {
                                 x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
                             }
                     std::fprintf(stderr, "frame %lld STALE: %d pixels in (%d..%d, %d..%d) from the top\n", frames, n, x0, x1, y0, y1);
-                    for (int k = 0; k < 4; ++k) {
-                        auto pa = drawn->GetPixel(k * 300 + 10, 300), pb = whole->GetPixel(k * 300 + 10, 300);
-                        std::fprintf(stderr, "   kept %.3f %.3f %.3f whole %.3f %.3f %.3f\n", pa.r, pa.g, pa.b, pb.r, pb.g, pb.b);
-                    }
                 }
             }
         }
