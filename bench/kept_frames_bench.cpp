@@ -87,7 +87,8 @@ void BM_IdleMenu(benchmark::State& state) {
         auto start = std::chrono::steady_clock::now();
         world.Step(FrameTime);
         glFinish();
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         ++frames;
         presented += backend.Presented() ? 1 : 0;
         const Platform::RenderStats& stats = renderer.LastFrame();
@@ -117,9 +118,11 @@ void BM_IdleMenu(benchmark::State& state) {
                         for (int x = 0; x < w; ++x)
                             if (!(drawn->GetPixel(x, y) == whole->GetPixel(x, y))) {
                                 ++n;
-                                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+                                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y),
+                                y1 = std::max(y1, y);
                             }
-                    std::fprintf(stderr, "frame %lld STALE: %d pixels in (%d..%d, %d..%d) from the top\n", frames, n, x0, x1, y0, y1);
+                    std::fprintf(stderr, "frame %lld STALE: %d pixels in (%d..%d, %d..%d) from the top\n",
+                                 frames, n, x0, x1, y0, y1);
                 }
             }
         }
@@ -128,7 +131,8 @@ void BM_IdleMenu(benchmark::State& state) {
     state.counters["drawn_share"] = drawnShare / static_cast<double>(frames);
     state.counters["checked"] = static_cast<double>(checked);
     state.counters["stale"] = static_cast<double>(stale);
-    if (stale > 0) state.SkipWithError("a frame drawn over the last one differed from the same frame drawn whole");
+    if (stale > 0)
+        state.SkipWithError("a frame drawn over the last one differed from the same frame drawn whole");
 }
 BENCHMARK(BM_IdleMenu)
     ->ArgName("kept")

@@ -52,7 +52,8 @@ bool Covers(const std::vector<PixelRect>& areas, const PixelRect& r) {
 }
 
 TEST(FrameDamage, EqualFramesDifferNowhereAndAMovedQuadWhereItWasAndIs) {
-    EXPECT_TRUE(FrameDamage::Between(Frame().Square(10, 10, 20).Done(), Frame().Square(10, 10, 20).Done()).empty());
+    EXPECT_TRUE(
+        FrameDamage::Between(Frame().Square(10, 10, 20).Done(), Frame().Square(10, 10, 20).Done()).empty());
 
     auto areas = FrameDamage::Between(Frame().Square(10, 10, 20).Square(300, 100, 20).Done(),
                                       Frame().Square(10, 10, 20).Square(310, 100, 20).Done());

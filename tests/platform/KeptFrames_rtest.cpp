@@ -97,7 +97,8 @@ public:
         EXPECT_TRUE(sprite) << error;
         return sprite;
     }
-    SpriteRenderer& Square(const std::string& name, Vec2 pos, Color color, int order = 0, Vec2 scale = {1, 1}) {
+    SpriteRenderer& Square(const std::string& name, Vec2 pos, Color color, int order = 0,
+                           Vec2 scale = {1, 1}) {
         SceneObject& o = world->CreateObject(name);
         o.GetTransform().SetLocalPosition({pos, 0});
         o.GetTransform().SetLocalScale({scale.x, scale.y, 1});
@@ -119,8 +120,8 @@ public:
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
                 if (!(kept->GetPixel(x, y) == whole->GetPixel(x, y)))
-                    return ::testing::AssertionFailure()
-                           << "pixel (" << x << ", " << y << ") is stale (" << drawn << " pixels drawn again)";
+                    return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is stale ("
+                                                         << drawn << " pixels drawn again)";
         return ::testing::AssertionSuccess() << drawn << " pixels drawn again";
     }
 
@@ -182,52 +183,72 @@ TEST_P(KeptFrameChange, IsDrawnAndLeavesNoStalePixel) {
 
 INSTANTIATE_TEST_SUITE_P(
     KeptFrames, KeptFrameChange,
-    ::testing::Values(
-        Change{"Position", [](auto& t) { t.front->GetTransform().SetLocalPosition({-0.8f, 1, 0}); }},
-        Change{"Rotation", [](auto& t) { t.back->GetTransform().SetLocalRotation(3); }},
-        Change{"Scale", [](auto& t) { t.back->GetTransform().SetLocalScale({4.2f, 4, 1}); }},
-        Change{"TinyMove", [](auto& t) { t.front->GetTransform().SetLocalPosition({-1.0001f, 1, 0}); }},
-        Change{"Sprite", [](auto& t) { t.front->sprite = t.Load("sprites/disc"); }},
-        Change{"Colour", [](auto& t) { t.front->color = Blue; }},
-        Change{"Alpha", [](auto& t) { t.front->color.a = 0.99f; }},
-        Change{"Flip",
-               [](auto& t) {
-                   t.back->sprite = t.Load("sprites/corner");
-                   t.Draw();
-                   t.back->flipX = true;
-               }},
-        Change{"SortingOrder", [](auto& t) { t.back->sortingOrder = 5; }},
-        Change{"HierarchyOrder",
-               [](auto& t) {
-                   t.back->sortingOrder = 1;
-                   t.Draw();
-                   t.back->Object().SetSiblingIndex(t.front->Object().SiblingIndex());
-               }},
-        Change{"ObjectDeactivated", [](auto& t) { t.front->Object().SetActive(false); }},
-        Change{"RendererDisabled", [](auto& t) { t.back->enabled = false; }},
-        Change{"MaskMoved", [](auto& t) { t.mask->GetTransform().SetLocalPosition({5.5f, 0, 0}); }},
-        Change{"MaskOff", [](auto& t) { t.mask->enabled = false; }},
-        Change{"OutsideTheMask",
-               [](auto& t) { t.masked->maskInteraction = SpriteMaskInteraction::VisibleOutsideMask; }},
-        Change{"ParticleMoved", [](auto& t) { t.dots->dots[0].position.x += 0.05f; }},
-        Change{"ParticleGone", [](auto& t) { t.dots->dots.pop_back(); }},
-        Change{"RunTimeTexturePainted",
-               [](auto& t) {
-                   t.painted->Fill(Green);
-                   t.painted->MarkChanged();
-               }},
-        Change{"Text", [](auto& t) { t.text->text = "Pizzas"; }},
-        Change{"TextColour", [](auto& t) { t.text->color = Red; }},
-        Change{"ImageFill",
-               [](auto& t) {
-                   t.image->type = ImageType::Filled;
-                   t.image->fillAmount = 0.4f;
-               }},
-        Change{"CanvasGroupAlpha", [](auto& t) { t.group->alpha = 0.5f; }},
-        Change{"CameraMoved", [](auto& t) { t.camera->GetTransform().SetLocalPosition({0.1f, 0, -10}); }},
-        Change{"CameraSize", [](auto& t) { t.camera->orthographicSize = 5.5f; }},
-        Change{"CameraBackground", [](auto& t) { t.camera->backgroundColor = {0.2f, 0.3f, 0.3f, 1}; }},
-        Change{"CameraOff", [](auto& t) { t.camera->enabled = false; }}),
+    ::testing::
+        Values(
+            Change{"Position",
+                   [](auto& t) {
+                       t.front->GetTransform().SetLocalPosition({-0.8f, 1, 0});
+                   }},
+            Change{"Rotation", [](auto& t) { t.back->GetTransform().SetLocalRotation(3); }},
+            Change{"Scale",
+                   [](auto& t) {
+                       t.back->GetTransform().SetLocalScale({4.2f, 4, 1});
+                   }},
+            Change{"TinyMove",
+                   [](auto& t) {
+                       t.front->GetTransform().SetLocalPosition({-1.0001f, 1, 0});
+                   }},
+            Change{"Sprite", [](auto& t) { t.front->sprite = t.Load("sprites/disc"); }},
+            Change{"Colour", [](auto& t) { t.front->color = Blue; }},
+            Change{"Alpha", [](auto& t) { t.front->color.a = 0.99f; }},
+            Change{"Flip",
+                   [](auto& t) {
+                       t.back->sprite = t.Load("sprites/corner");
+                       t.Draw();
+                       t.back->flipX = true;
+                   }},
+            Change{"SortingOrder", [](auto& t) { t.back->sortingOrder = 5; }},
+            Change{"HierarchyOrder",
+                   [](auto& t) {
+                       t.back->sortingOrder = 1;
+                       t.Draw();
+                       t.back->Object().SetSiblingIndex(t.front->Object().SiblingIndex());
+                   }},
+            Change{"ObjectDeactivated", [](auto& t) { t.front->Object().SetActive(false); }},
+            Change{"RendererDisabled", [](auto& t) { t.back->enabled = false; }},
+            Change{"MaskMoved",
+                   [](auto& t) {
+                       t.mask->GetTransform().SetLocalPosition({5.5f, 0, 0});
+                   }},
+            Change{"MaskOff", [](auto& t) { t.mask->enabled = false; }},
+            Change{"OutsideTheMask",
+                   [](auto& t) { t.masked->maskInteraction = SpriteMaskInteraction::VisibleOutsideMask; }},
+            Change{"ParticleMoved", [](auto& t) { t.dots->dots[0].position.x += 0.05f; }},
+            Change{"ParticleGone", [](auto& t) { t.dots->dots.pop_back(); }},
+            Change{"RunTimeTexturePainted",
+                   [](auto& t) {
+                       t.painted->Fill(Green);
+                       t.painted->MarkChanged();
+                   }},
+            Change{"Text", [](auto& t) { t.text->text = "Pizzas"; }},
+            Change{"TextColour", [](auto& t) { t.text->color = Red; }},
+            Change{"ImageFill",
+                   [](auto& t) {
+                       t.image->type = ImageType::Filled;
+                       t.image->fillAmount = 0.4f;
+                   }},
+            Change{"CanvasGroupAlpha", [](auto& t) { t.group->alpha = 0.5f; }},
+            Change{"CameraMoved",
+                   [](auto& t) {
+                       t.camera->GetTransform().SetLocalPosition({0.1f, 0, -10});
+                   }},
+            Change{"CameraSize", [](auto& t) { t.camera->orthographicSize = 5.5f; }},
+            Change{
+                "CameraBackground",
+                [](auto& t) {
+                    t.camera->backgroundColor = {0.2f, 0.3f, 0.3f, 1};
+                }},
+            Change{"CameraOff", [](auto& t) { t.camera->enabled = false; }}),
     [](const ::testing::TestParamInfo<Change>& info) { return std::string(info.param.what); });
 
 TEST_F(KeptFramesTest, AnotherWindowSizeIsDrawnWhole) {

@@ -98,4 +98,3 @@ void FrameDamage::Merge(std::vector<PixelRect>& areas, const PixelRect& whole) {
 }
 
 }  // namespace Platform
-

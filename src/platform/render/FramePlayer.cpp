@@ -177,7 +177,8 @@ void FramePlayer::PlayArea(const FrameRecord& record, const PixelRect& area) {
             // A clear writes whatever the stencil mode and colour mask say: the colour mask must be on.
             ApplyStencil(StencilMode::Off);
             glClearColor(op.colour.r, op.colour.g, op.colour.b, 1);
-            glClear((op.clearColour ? GL_COLOR_BUFFER_BIT : 0) | (op.clearStencil ? GL_STENCIL_BUFFER_BIT : 0));
+            glClear((op.clearColour ? GL_COLOR_BUFFER_BIT : 0) |
+                    (op.clearStencil ? GL_STENCIL_BUFFER_BIT : 0));
         } else {
             ApplyStencil(op.state.stencil);
             Draw(op);

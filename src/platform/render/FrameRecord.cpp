@@ -18,10 +18,10 @@ bool SameMap(const Affine2D& a, const Affine2D& b) {
 }  // namespace
 
 bool SameState(const DrawState& a, const DrawState& b) {
-    return a.viewport == b.viewport && a.scissored == b.scissored && (!a.scissored || a.scissor == b.scissor) &&
-           a.stencil == b.stencil && a.clipping == b.clipping && SameBits(a.alphaCutoff, b.alphaCutoff) &&
-           SameMap(a.projection, b.projection) && a.texture == b.texture &&
-           a.textureVersion == b.textureVersion;
+    return a.viewport == b.viewport && a.scissored == b.scissored &&
+           (!a.scissored || a.scissor == b.scissor) && a.stencil == b.stencil && a.clipping == b.clipping &&
+           SameBits(a.alphaCutoff, b.alphaCutoff) && SameMap(a.projection, b.projection) &&
+           a.texture == b.texture && a.textureVersion == b.textureVersion;
 }
 
 PixelRect QuadPixelBounds(const DrawState& state, const SpriteVertex (&quad)[4]) {
@@ -45,8 +45,10 @@ PixelRect QuadPixelBounds(const DrawState& state, const SpriteVertex (&quad)[4])
     auto clampY = [&](float v) {
         return std::clamp(v, static_cast<float>(area.y) - 2, static_cast<float>(area.y + area.height) + 2);
     };
-    int x0 = static_cast<int>(std::floor(clampX(minX))) - 1, y0 = static_cast<int>(std::floor(clampY(minY))) - 1;
-    int x1 = static_cast<int>(std::ceil(clampX(maxX))) + 1, y1 = static_cast<int>(std::ceil(clampY(maxY))) + 1;
+    int x0 = static_cast<int>(std::floor(clampX(minX))) - 1,
+        y0 = static_cast<int>(std::floor(clampY(minY))) - 1;
+    int x1 = static_cast<int>(std::ceil(clampX(maxX))) + 1,
+        y1 = static_cast<int>(std::ceil(clampY(maxY))) + 1;
     return PixelRect{x0, y0, x1 - x0, y1 - y0}.Intersect(area);
 }
 

@@ -101,7 +101,9 @@ struct FrameRecord {
         quadBounds.clear();
     }
     PixelRect Whole() const { return {0, 0, width, height}; }
-    const SpriteVertex* Quad(std::uint32_t index) const { return &vertices[static_cast<std::size_t>(index) * 4]; }
+    const SpriteVertex* Quad(std::uint32_t index) const {
+        return &vertices[static_cast<std::size_t>(index) * 4];
+    }
 };
 
 // The pixels a quad of that state may touch: the box around its corners in the framebuffer, a pixel

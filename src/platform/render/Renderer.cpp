@@ -218,8 +218,8 @@ bool Renderer::Render(Runtime& runtime, int fbWidth, int fbHeight) {
 bool Renderer::Present() {
     // Kept frames: only what differs from the picture in the framebuffer is drawn again.
     bool compare = retained_ && previousValid_;
-    std::vector<PixelRect> areas = compare ? FrameDamage::Between(*previous_, *current_)
-                                           : std::vector<PixelRect>{current_->Whole()};
+    std::vector<PixelRect> areas =
+        compare ? FrameDamage::Between(*previous_, *current_) : std::vector<PixelRect>{current_->Whole()};
     stats_.drawnPixels = 0;
     for (const PixelRect& area : areas) stats_.drawnPixels += area.Area();
     stats_.areas = areas;

@@ -15,7 +15,8 @@ void SpriteBatch::Begin(FrameRecord& record, int framebufferWidth, int framebuff
 void SpriteBatch::End() {
     Flush();
     for (FrameOp& op : record_->ops)
-        if (op.kind == FrameOp::Kind::Draw) op.state.textureVersion = TextureAtlas::ContentVersion(op.state.texture);
+        if (op.kind == FrameOp::Kind::Draw)
+            op.state.textureVersion = TextureAtlas::ContentVersion(op.state.texture);
 }
 
 void SpriteBatch::SetViewport(const PixelRect& viewport) {
