@@ -136,7 +136,7 @@ Step PeelTakesPizza() {
                 if (std::string why = PizzaAt(*page, {0, 0}, "at the middle"); !why.empty()) return why;
                 return {};
             },
-            3, ""};
+            3, "40b-peel"};
 }
 
 Step OvenComes() {
@@ -188,7 +188,7 @@ Step PizzaComesOut() {
                 if (std::abs(page->bgGroup->Position().y) > 0.05f) return "the kitchen has not come back";
                 return {};
             },
-            7, ""};
+            7, "42b-out"};
 }
 
 // Everything of the end: the game is over, the finger invites a bite, confetti, the end buttons and the
@@ -258,7 +258,7 @@ Step AnswerCheck(EndPtr e, std::size_t index) {
                 return "the store page " + page + " did not open once";
             return {};
         },
-        2, ""};
+        2, "44b-number-" + std::to_string(index + 1)};
 }
 
 // A second tap at once opens nothing more and asks nothing: the same page was opened a moment ago.
@@ -271,7 +271,7 @@ Step RateUsAgainAtOnce(EndPtr e) {
                 if (Opened(s).size() != e->openedBefore + 1) return "the store page opened twice";
                 return {};
             },
-            1, ""};
+            1, "44c-again"};
 }
 
 // The panel of other games leaves the app through the same check: closed, nothing opens.
@@ -303,7 +303,7 @@ Step CloseCheck(EndPtr e) {
                 if (Opened(s).size() != e->openedBefore) return "a store page opened";
                 return {};
             },
-            2, ""};
+            2, "44d-closed"};
 }
 
 // Every picture of the pizza that shows, its cut lines too, is cut by the bites.
@@ -400,7 +400,7 @@ Step Leave(EndPtr e, bool replay) {
                     return "the review prompt was asked for " + std::to_string(asked) + " times";
                 return {};
             },
-            5, replay ? "46-replay" : ""};
+            5, replay ? "46-replay" : "46-home"};
 }
 
 }  // namespace
