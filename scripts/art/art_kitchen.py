@@ -681,6 +681,28 @@ def cheese_piece(i):
     save(s, "decorating/cheesePiece_%d" % i, "a shred of grated cheese on the pizza (variant %d)" % i)
 
 
+def cheese_shreds():
+    """A little heap of shreds: what the grater lays on the pizza at each place (a unit apart, so the heaps
+    overlap into an even covering of cheese)."""
+    s = Svg(170, 170)
+    cheese = "#ffd04a"
+    rnd = random.Random(7)
+    for k in range(13):
+        # spread evenly over a disc (sunflower seeds), each shred turned its own way
+        r = 62 * math.sqrt((k + 0.5) / 13)
+        ang = k * 137.5
+        cx = 85 + r * math.cos(math.radians(ang))
+        cy = 85 + r * math.sin(math.radians(ang))
+        group(s, cx, cy, rnd.uniform(0.55, 0.8), rnd.uniform(0, 180))
+        pts = [(-30 + j * 15, rnd.uniform(-8, 8)) for j in range(5)]
+        d = smooth_d(pts, closed=False)
+        curve(s, d, ink(cheese, 0.35), 15)
+        curve(s, d, s.lin([(0, "#fff0a0"), (1, "#f7bb2e")]), 9)
+        curve(s, d, "#fff6c8", 3, opacity=0.9)
+        s.close()
+    save(s, "decorating/cheeseShreds", "a little heap of grated cheese shreds, laid on the pizza by the grater")
+
+
 def cheese_target():
     s = Svg(760, 760)
     circle(s, 380, 380, 360, "#fff3c4", opacity=0.18)
@@ -697,6 +719,7 @@ def make_decorating():
     cheese_block(True)
     for i in (1, 2, 3):
         cheese_piece(i)
+    cheese_shreds()
     cheese_target()
 
 

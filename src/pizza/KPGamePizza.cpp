@@ -10,11 +10,13 @@
 #include "pizza/KPGamePizzaDough.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
+#include "ui/KivHudTutorFinger.h"
 
 namespace Kiv::Pizza {
 
 void KPGamePizza::InitGameObject(Food::KivFoodGameController& gc) {
     KivFoodGameObjectBase::InitGameObject(gc);
+    if (biteable) biteable->OnBite += {this, &KPGamePizza::OnBite};
     _controller = gc.As<KPGameController>();
     if (!_controller) return;
     _shapeId = _controller->SelectedShape.Value();
@@ -47,6 +49,31 @@ std::shared_ptr<Platform::Sprite> KPGamePizza::LoadSprite(std::string_view suffi
     auto sprite = Zorvel::ResourcesExt::LoadResource<Platform::Sprite>(path, false);
     if (!sprite) Platform::Log::ErrorOnce("pizza " + Object().Path() + ": no shape picture \"" + path + "\"");
     return sprite;
+}
+
+void KPGamePizza::PreparePaintSauce() {
+    if (sauce) sauce->PrepareTexture(srMain ? srMain->sprite : nullptr);
+}
+
+void KPGamePizza::SetBaked() {
+    if (srSauce && _controller) srSauce->color = _controller->SelectedSauceColor.Value();
+    if (dough) dough->Object().SetActive(false);
+    if (sauce) sauce->Object().SetActive(false);
+    if (srMeltedCheese) srMeltedCheese->sprite = LoadSprite(CheeseSuffix);
+    if (cheese) cheese->Melt();
+}
+
+// The melted cheese takes the bites too: left whole, it would float over the holes.
+void KPGamePizza::SetBiteable() {
+    for (Platform::SpriteRenderer* sr : {srMain, srSauce, srFront, srMeltedCheese})
+        if (sr) sr->maskInteraction = Platform::SpriteMaskInteraction::VisibleOutsideMask;
+    if (biteable) biteable->IsEnabled.Next(true);
+    if (toppings) toppings->SetBiteable();
+}
+
+void KPGamePizza::OnBite(int biteCount) {
+    if (biteCount != 1 || !_gc) return;
+    if (KivHudTutorFinger* finger = _gc->tutorFinger) finger->ResetAndHide();
 }
 
 void KPGamePizza::LoadShapeSprites() {

@@ -4,21 +4,29 @@
 #include "pizza/KPCameraFitter.h"
 #include "pizza/KPGameBowlFlavor.h"
 #include "pizza/KPGameBowlStirable.h"
+#include "pizza/KPGameBrush.h"
 #include "pizza/KPGameController.h"
 #include "pizza/KPGameMixBowl.h"
 #include "pizza/KPGameMixBowlIngred.h"
 #include "pizza/KPGameMixIngred.h"
+#include "pizza/KPGamePageBaking.h"
 #include "pizza/KPGamePageMakeSauce.h"
 #include "pizza/KPGamePageMixing.h"
+#include "pizza/KPGamePageDecorPizza.h"
 #include "pizza/KPGamePageShaping.h"
 #include "pizza/KPGamePan.h"
 #include "pizza/KPGamePanIngred.h"
 #include "pizza/KPGamePizza.h"
 #include "pizza/KPGamePizzaDough.h"
+#include "pizza/KPGamePizzaSauce.h"
+#include "pizza/KPGamePizzaSlice.h"
+#include "pizza/KPGamePizzaSliceGroup.h"
+#include "pizza/KPGamePizzaToppings.h"
 #include "pizza/KPGameSauce.h"
 #include "pizza/KPGameScrollDoughMixerItem.h"
 #include "pizza/KPGameScrollSauceMixerItem.h"
 #include "pizza/KPGameScrollSnap.h"
+#include "pizza/KPGameScrollToppingItem.h"
 #include "pizza/KPGameShape.h"
 #include "pizza/KPGameShapingSelect.h"
 #include "pizza/KPGameShapingSelectItem.h"
@@ -59,12 +67,20 @@ void RegisterPizzaComponents(Platform::ComponentRegistry& registry) {
     registry.Add<KPGameShape>();
     registry.Add<KPGamePizzaDough>();
     registry.Add<KPGamePizza>();
+    registry.Add<KPGamePageDecorPizza>();
+    registry.Add<KPGamePizzaSauce>();
+    registry.Add<KPGamePizzaToppings>();
+    registry.Add<KPGameBrush>();
+    registry.Add<KPGameScrollToppingItem>();
     registry.Add<KPGamePageMakeSauce>();
     registry.Add<KPGamePan>();
     registry.Add<KPGamePanIngred>();
     registry.Add<KPGameSauce>();
     registry.Add<KPGameScrollSauceMixerItem>();
     registry.Add<KPCameraFitter>();
+    registry.Add<KPGamePageBaking>();
+    registry.Add<KPGamePizzaSliceGroup>();
+    registry.Add<KPGamePizzaSlice>();
 }
 
 }  // namespace Kiv::Pizza

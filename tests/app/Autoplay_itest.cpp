@@ -54,14 +54,19 @@ TEST(Autoplay, TheMenuScriptPassesHeadlessAndLeavesTheChoicesInTheSettingsFile) 
     EXPECT_EQ(*saved, R"({"sfxOn":true,"bgmOn":false,"lang":"de"})");
 }
 
-// The first two pages of a game, from the menu, as a child plays them.
-TEST(Autoplay, TheGameScriptPlaysTheDoughAndShapingPagesHeadless) {
+// Three whole games, from the menu back to the menu, as a child plays them.
+TEST(Autoplay, TheGameScriptPlaysThreeWholeGamesHeadless) {
     TestSupport::TempFolder data;
     Platform::Log::ClearMessages();
     Outcome run = Play("game", data);
     ASSERT_EQ(run.code, 0) << run.out << run.err;
     EXPECT_TRUE(Has(run.out, "rub the dough to and fro until the pizza has its shape")) << run.out;
     EXPECT_TRUE(Has(run.out, "stir round the pan until the sauce is done, and let go")) << run.out;
+    EXPECT_TRUE(Has(run.out, "game 1: bite the pizza (3)")) << run.out;
+    EXPECT_TRUE(Has(run.out, "game 2: tap replay twice")) << run.out;
+    EXPECT_TRUE(
+        Has(run.out, "game 3: tap home twice: the menu opens, once, and the review prompt is asked for"))
+        << run.out;
     EXPECT_TRUE(Has(run.out, "every step happened")) << run.out;
     EXPECT_EQ(Platform::Log::Messages(), std::vector<std::string>{})
         << "the game is configured without a fault";

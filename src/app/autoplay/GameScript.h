@@ -4,9 +4,12 @@
 
 namespace PizzaApp::Autoplay {
 
-// A child's game from the menu: the basic ingredients into the bowl (one press released beside one of
-// them first), stirring, two flavours from the strip, the button, stirring again; a shape chosen and
-// changed once, then the dough shaped with taps and a rub until it has its shape and leaves.
+// Three whole games from the menu, as a child plays them. Each: the basic ingredients into the bowl,
+// stirring, flavours from the strip, the button, stirring again; a shape, then the dough shaped with taps
+// and a rub; sauce ingredients into the pan and stirred; sauce painted, cheese grated, toppings placed,
+// bake; the bake watched, the end screen, three bites. The first game leaves by replay, the second (other
+// choices, the bake pressed early) by replay, the third (quick: painting and grating skipped at once, one
+// piece) by home, which alone brings the review prompt; the menu opens again.
 Script GameScript();
 
 }  // namespace PizzaApp::Autoplay

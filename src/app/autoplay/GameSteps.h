@@ -29,9 +29,15 @@ struct GameChoices {
     std::string shape = "star";
     // Sauce ingredients, tapped in this order (a swipe first for one in another group of the strip).
     std::vector<std::string> sauces{"tomato", "pepper"};
-    std::vector<std::string> toppings;
-    int pieces = 0;
+    // Toppings chosen in turn from the strip, and the pieces tapped onto the pizza, shared among them.
+    std::vector<std::string> toppings{"mushroom", "olive"};
+    int pieces = 20;
     bool earlyBake = false;
+    // Painting and grating skipped at once.
+    bool quickDecor = false;
+    // How the child leaves the end screen.
+    enum class Leave { Replay, Home };
+    Leave leave = Leave::Replay;
 };
 
 // One game as the steps see it: what was chosen, and what they hand on to each other.
@@ -41,6 +47,8 @@ struct GamePlay {
     std::vector<std::string> flavors;
     int shapingTouches = 0;
     std::vector<std::string> sauces;  // the sauce ingredients chosen so far
+    int stamps = 0;                   // of sauce painted on the pizza
+    int pieces = 0;                   // of toppings placed
 };
 
 // Positions closer than this are the same place.
@@ -62,5 +70,7 @@ std::string FingerShown(Session& s);
 std::vector<Step> DoughPageSteps(std::shared_ptr<GamePlay> g);
 std::vector<Step> ShapingPageSteps(std::shared_ptr<GamePlay> g);
 std::vector<Step> SaucePageSteps(std::shared_ptr<GamePlay> g);
+std::vector<Step> DecorPageSteps(std::shared_ptr<GamePlay> g);
+std::vector<Step> BakingPageSteps(std::shared_ptr<GamePlay> g);
 
 }  // namespace PizzaApp::Autoplay

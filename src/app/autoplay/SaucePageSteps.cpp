@@ -8,6 +8,7 @@
 #include "food/KivFoodGameStirrerBase.h"
 #include "food/KivFoodGameStove.h"
 #include "pizza/KPGameController.h"
+#include "pizza/KPGamePageDecorPizza.h"
 #include "pizza/KPGamePageMakeSauce.h"
 #include "pizza/KPGamePan.h"
 #include "pizza/KPGamePanIngredBase.h"
@@ -267,7 +268,11 @@ Step PanLeaves(std::shared_ptr<GamePlay> g) {
         [g](Session& s) -> std::string {
             auto* page = SaucePage(s);
             Vec2 right = page->rightDonePos->Position().XY();
-            if (page->pan->IsMoving() || !IsAt(page->pan->GetTransform(), right))
+            // The decorating page takes the pan over as soon as it shows.
+            bool panHandedOn = false;
+            for (const Platform::SceneObject* o = &page->pan->Object(); o; o = o->Parent())
+                panHandedOn = panHandedOn || o->GetComponent<Kiv::Pizza::KPGamePageDecorPizza>();
+            if (!panHandedOn && (page->pan->IsMoving() || !IsAt(page->pan->GetTransform(), right)))
                 return "the pan has not left";
             if (page->stirrer->IsMoving() || !IsAt(page->stirrer->GetTransform(), right))
                 return "the spatula has not left";
