@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Measures the game at rest in a real window: the share of one CPU core and the memory it uses while the
-# menu sits idle, with software rendering (Mesa's llvmpipe) at 1280x720. The game starts as a player
+# Measures the game at rest in a real window: the share of one CPU core and the memory it uses (resident,
+# and where it lies) while the menu sits idle, with software rendering (Mesa's llvmpipe) at 1280x720. The game starts as a player
 # starts it (intro, then the menu), is left alone until the menu has landed, then watched for a while.
 # Without a display it runs under a virtual X server (Xvfb: `PIZZA_XVFB=1 scripts/setup.sh` installs it).
 #
@@ -51,3 +51,17 @@ after=$(ticks)
 end=$(date +%s%N)
 cores=$(awk -v t=$((after - before)) -v hz="$hz" -v ns=$((end - start)) 'BEGIN {printf "%.3f", t / hz / (ns / 1e9)}')
 echo "idle menu at 1280x720, software rendering: $cores of a core over ${seconds} s, $(rss_mb) MB resident"
+# Where the resident memory lies: the software renderer's code (its compiler, LLVM, is most of it), the
+# game's own code, the other libraries, and memory written by the process (heap and anonymous maps:
+# pictures on the "GPU", the window's buffers, the driver's working memory, the game's data).
+awk '
+  /^[0-9a-f]+-[0-9a-f]+ / { name = (NF >= 6) ? $6 : "[anon]"; next }
+  /^Rss:/ {
+    if (name ~ /libLLVM|_dri\.so|libgallium/) driver += $2
+    else if (name ~ /\/pizza$/) game += $2
+    else if (name ~ /^\//) libs += $2
+    else written += $2
+  }
+  END { printf "  resident: %.1f MB renderer code, %.1f MB game code, %.1f MB other libraries, %.1f MB written (heap, pictures, buffers)\n",
+        driver / 1024, game / 1024, libs / 1024, written / 1024 }' "/proc/$game_pid/smaps"
+awk '/^(Pss|Private_Dirty):/ {printf "  %s %.1f MB", $1, $2 / 1024} END {print ""}' "/proc/$game_pid/smaps_rollup"

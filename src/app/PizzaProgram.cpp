@@ -55,7 +55,7 @@ public:
         if (wantShot_ && limit_ && frames_ + 1 == *limit_) backend->CaptureNextFrame();
         game_.World().Step(clock_.Next());
         ++frames_;
-        if (pacer_) pacer_->Pace();
+        if (pacer_) pacer_->Pace(backend->Presented());
         return true;
     }
 

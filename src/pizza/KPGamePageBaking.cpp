@@ -23,15 +23,13 @@ namespace {
 
 using Platform::Vec2;
 
-// The background scrolls in 2 s, the peel goes in and out in 1 s, the pizza
-// comes to the front here.
+// The background scrolls in 2 s, the peel goes in and out in 1 s, the pizza comes to the front here.
 constexpr float BgMoveDuration = 2;
 constexpr float PaddleMoveDuration = 1;
 constexpr Vec2 ServePos{0, -1};
 // The bake sound sounds three times over.
 constexpr int BakeSoundPlays = 3;
-// The finger rises from 1 unit below the pizza onto it and stays, pulsing
-// every 1.5 s: take a bite.
+// The finger rises from 1 unit below the pizza onto it and stays, pulsing every 1.5 s: take a bite.
 constexpr float BiteHintRise = 1;
 constexpr float FingerPulseDuration = 0.5f;
 constexpr float FingerPulseDelay = 1.5f;
@@ -141,8 +139,7 @@ void KPGamePageBaking::InitLabels() {
                 label->InitLocaleText(*locale);
 }
 
-// The glide keeps the finger shown at its end, where it pulses until the first
-// bite hides it.
+// The glide keeps the finger shown at its end, where it pulses until the first bite hides it.
 void KPGamePageBaking::InviteBite() {
     KivHudTutorFinger* finger = GameController()->tutorFinger;
     if (!finger) return;
@@ -153,8 +150,7 @@ void KPGamePageBaking::InviteBite() {
     finger->Move(at - Vec2(0, BiteHintRise), at, std::move(data));
 }
 
-// The player left with the home button during the bake: nothing more of the
-// sequence happens.
+// The player left with the home button during the bake: nothing more of the sequence happens.
 void KPGamePageBaking::OnLeaveScene() {
     _stage = Stage::Left;
     _twMove.reset();

@@ -37,6 +37,7 @@ void KPGamePizzaToppings::OnPointerClick(const Platform::PointerEventData& event
 
 bool KPGamePizzaToppings::Place(Platform::Vec2 worldPos) {
     if (HasExceedLimit.Value() || _isDisabled || _curToppingId.empty() || !itemTemplate) return false;
+    if (srArea && !_area.Contains(*srArea, worldPos)) return false;
     std::string name = NextName();
     auto sprite = _resourceCache.CombinePathAndLoad(resourcePath, name);
     if (!sprite)

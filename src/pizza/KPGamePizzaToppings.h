@@ -8,6 +8,7 @@
 #include "engine/ZObservable.h"
 #include "engine/ZResourcesCache.h"
 #include "food/IGameObject.h"
+#include "pizza/KPSpriteArea.h"
 #include "platform/events/PointerHandlers.h"
 #include "platform/math/Vec.h"
 #include "platform/render/SpriteRenderer.h"
@@ -29,6 +30,8 @@ class KPGameController;
 // random angle, above every piece before it. A topping's pictures are used in turn, from the first again
 // whenever it is chosen anew; a topping with no pictures of its own in the catalogue is drawn by its id.
 // Once maxToppingCount pieces lie on the pizza HasExceedLimit turns true and taps place nothing more.
+// With srArea, taps off that renderer's picture (the pizza's body) place nothing, so a shaped pizza takes
+// toppings on itself only, not on the table between its points.
 class KPGamePizzaToppings : public Platform::Component,
                             public Food::IGameObject,
                             public Platform::IPointerClickHandler {
@@ -47,6 +50,8 @@ class KPGamePizzaToppings : public Platform::Component,
     int maxToppingCount = 100;
     // Degrees.
     Zorvel::RangeData rangeRotation{0, 360};
+    // Where pieces may lie; none: anywhere on the hit area.
+    Platform::SpriteRenderer* srArea = nullptr;
 
     static void Fields(Platform::FieldList<KPGamePizzaToppings>& f) {
         f.Add("resourcePath", &KPGamePizzaToppings::resourcePath);
@@ -55,6 +60,7 @@ class KPGamePizzaToppings : public Platform::Component,
         f.Add("particleAdded", &KPGamePizzaToppings::particleAdded);
         f.Add("maxToppingCount", &KPGamePizzaToppings::maxToppingCount);
         f.Add("rangeRotation", &KPGamePizzaToppings::rangeRotation);
+        f.Add("srArea", &KPGamePizzaToppings::srArea);
     }
 
     bool IsDisabled() const { return _isDisabled; }
@@ -85,6 +91,7 @@ private:
     int _lastSortOrder = 0;
     int _curToppingIdx = 0;
     bool _isDisabled = false;
+    KPSpriteArea _area;
 };
 
 }  // namespace Kiv::Pizza

@@ -162,10 +162,26 @@ TEST_F(PizzaLayers, AToppingWithoutPicturesOfItsOwnIsDrawnByItsIdEveryTime) {
                                                         "toppings/corn", "toppings/corn", "toppings/corn"}));
 }
 
+// On a star the hit area's circle reaches past the pizza between its points: no piece lands there.
+TEST_F(PizzaLayers, PiecesLieOnlyOnThePizzaItselfNotBetweenTheStarsPoints) {
+    gc->SelectShape("star");
+    pizza->srMain->sprite = pizza->LoadSprite("main");
+    gc->SelectTopping("corn");
+    const float r = 3.5f, toRad = 3.14159265f / 180;
+    for (float degrees : {90.f, 162.f, 18.f}) {
+        Vec2 onPoint{r * std::cos(degrees * toRad), r * std::sin(degrees * toRad)};
+        Vec2 inGap{r * std::cos((degrees + 36) * toRad), r * std::sin((degrees + 36) * toRad)};
+        EXPECT_TRUE(toppings->Place(onPoint)) << "on the point at " << degrees << " degrees";
+        EXPECT_FALSE(toppings->Place(inGap)) << "in the gap at " << degrees + 36 << " degrees";
+    }
+    EXPECT_TRUE(toppings->Place({0, 0}));
+    EXPECT_EQ(toppings->Items().size(), 4u);
+}
+
 TEST_F(PizzaLayers, TheHundredthPieceIsPlacedAndThenNoMore) {
     gc->SelectTopping("corn");
     for (int i = 0; i < 99; ++i)
-        ASSERT_TRUE(toppings->Place({-3.f + (i % 10) * 0.6f, -3.f + (i / 10) * 0.6f}));
+        ASSERT_TRUE(toppings->Place({-2.5f + (i % 10) * 0.5f, -2.5f + (i / 10) * 0.5f}));
     EXPECT_FALSE(toppings->HasExceedLimit.Value());
     TapAt({1, 1});
     EXPECT_EQ(toppings->Items().size(), 100u);

@@ -27,7 +27,7 @@ TEST(SpriteTextures, VectorPicturesAreRasterisedInStepsOfTheirScreenSize) {
     struct Case {
         float screenScale;
         float raster;
-    } cases[] = {{0.6f, 0.625f}, {0.625f, 0.625f}, {0.4f, 0.4375f}, {0.01f, 0.125f},
+    } cases[] = {{0.6f, 0.625f}, {0.625f, 0.625f}, {0.4f, 0.40625f}, {0.01f, 0.125f},
                  {1.f, 1.f},     {1.1f, 1.25f},    {2.6f, 2.75f},   {9.f, 4.f}};
     for (const auto& c : cases)
         EXPECT_FLOAT_EQ(SpriteTextures::RasterScaleFor(c.screenScale), c.raster) << c.screenScale;

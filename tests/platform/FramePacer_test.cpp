@@ -78,6 +78,33 @@ TEST(FramePacer, WhenTheDisplayPacesItNeverSleeps) {
     EXPECT_TRUE(timer.sleeps.empty());
 }
 
+// A frame that showed nothing new was not held up by the display: even with vsync it is waited for, and
+// such frames tell the probe nothing (a quick one would otherwise look like a display without vsync).
+TEST(FramePacer, AFrameThatShowedNothingNewIsAlwaysWaitedFor) {
+    FakeTimer timer;
+    FramePacer pacer(FramePacer::IntervalFor(60), &timer);
+    pacer.Pace();
+    for (int i = 0; i < FramePacer::ProbeFrames; ++i) {
+        timer.Work(1);
+        pacer.Pace(false);
+        timer.Work(Interval + 0.1);  // shown frames wait for the display
+        pacer.Pace();
+    }
+    ASSERT_FALSE(pacer.IsProbing());
+    EXPECT_FALSE(pacer.Waits()) << "the display paces what it shows";
+    ASSERT_EQ(timer.sleeps.size(), static_cast<std::size_t>(FramePacer::ProbeFrames));
+    timer.sleeps.clear();
+    Frames(pacer, timer, 3, Interval - 0.4);
+    EXPECT_TRUE(timer.sleeps.empty()) << "shown frames are left to the display";
+    timer.Work(2);
+    pacer.Pace(false);
+    ASSERT_EQ(timer.sleeps.size(), 1u);
+    EXPECT_NEAR(timer.sleeps[0], Interval - 2, 1e-3) << "not a spin";
+    timer.Work(30);
+    pacer.Pace(false);
+    EXPECT_EQ(timer.sleeps.size(), 1u) << "a slow frame is not made up for";
+}
+
 // After a hidden window's long wait the next frame starts afresh: it is paced like any other, and the
 // frame clock hands out a plain frame instead of the time spent away.
 TEST(FramePacer, AfterAWaitThatWasNoFrameTheNextFrameStartsAfresh) {

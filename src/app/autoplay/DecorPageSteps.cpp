@@ -302,14 +302,7 @@ Step PressBake(std::shared_ptr<GamePlay> g) {
                 if (!page->HasLeft()) return "the game was not asked to move on";
                 if (!page->pizza->toppings->IsDisabled()) return "pieces can still be placed";
                 if (page->btnBake->Object().IsActiveInHierarchy()) return "the bake button still shows";
-                auto* gc = Controller(s);
-                bool isLast = gc->CurPage() + 1 >= static_cast<int>(gc->Pages().size());
-                if (isLast) {
-                    s.SetNote("the game asked for the next page; the baking page comes with the next part");
-                } else if (std::string why = PageShown(s, *g, gc->Pages()[gc->CurPage()]->id); !why.empty()) {
-                    return why;
-                }
-                return {};
+                return PageShown(s, *g, "baking");
             },
             3, "37-bake"};
 }

@@ -263,37 +263,25 @@ Step StirUntilDone(std::shared_ptr<GamePlay> g) {
 }
 
 Step PanLeaves(std::shared_ptr<GamePlay> g) {
-    return {
-        "the pan and the spatula leave to the right, and the game moves on", nullptr,
-        [g](Session& s) -> std::string {
-            auto* page = SaucePage(s);
-            Vec2 right = page->rightDonePos->Position().XY();
-            // The decorating page takes the pan over as soon as it shows.
-            bool panHandedOn = false;
-            for (const Platform::SceneObject* o = &page->pan->Object(); o; o = o->Parent())
-                panHandedOn = panHandedOn || o->GetComponent<Kiv::Pizza::KPGamePageDecorPizza>();
-            if (!panHandedOn && (page->pan->IsMoving() || !IsAt(page->pan->GetTransform(), right)))
-                return "the pan has not left";
-            if (page->stirrer->IsMoving() || !IsAt(page->stirrer->GetTransform(), right))
-                return "the spatula has not left";
-            if (!page->IsPageDone()) return "the game was not asked for the next page";
-            if (page->stove->HeatParticle()) return "the pan still steams";
-            std::vector<std::string> expected{"mixing", "shaping", "sauce"};
-            KPGameController* gc = Controller(s);
-            if (gc->Pages().back() == page) {
+    return {"the pan and the spatula leave to the right, and the game moves on", nullptr,
+            [g](Session& s) -> std::string {
+                auto* page = SaucePage(s);
+                Vec2 right = page->rightDonePos->Position().XY();
+                // The decorating page takes the pan over as soon as it shows.
+                bool panHandedOn = false;
+                for (const Platform::SceneObject* o = &page->pan->Object(); o; o = o->Parent())
+                    panHandedOn = panHandedOn || o->GetComponent<Kiv::Pizza::KPGamePageDecorPizza>();
+                if (!panHandedOn && (page->pan->IsMoving() || !IsAt(page->pan->GetTransform(), right)))
+                    return "the pan has not left";
+                if (page->stirrer->IsMoving() || !IsAt(page->stirrer->GetTransform(), right))
+                    return "the spatula has not left";
+                if (!page->IsPageDone()) return "the game was not asked for the next page";
+                if (page->stove->HeatParticle()) return "the pan still steams";
+                std::vector<std::string> expected{"mixing", "shaping", "sauce", "decorating"};
                 if (g->pages != expected) return "the pages were shown out of order";
-                s.SetNote(
-                    "pages mixing, shaping, sauce; the decorating page comes with the next part of the game");
-                return {};
-            }
-            std::size_t next = expected.size();
-            if (g->pages.size() != next + 1) return "the game has not moved on to the page after the sauce";
-            expected.push_back(gc->Pages()[next]->id);
-            if (g->pages != expected) return "the pages were shown out of order";
-            if (std::string why = PageShown(s, *g, expected.back()); !why.empty()) return why;
-            return {};
-        },
-        3, "28-moved-on"};
+                return PageShown(s, *g, "decorating");
+            },
+            3, "28-moved-on"};
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ FramePacer::FramePacer(double intervalSeconds, Timer* timer)
       interval_(intervalSeconds > 0 ? intervalSeconds : IntervalFor(0)),
       shortest_(interval_) {}
 
-void FramePacer::Pace() {
+void FramePacer::Pace(bool presented) {
     const Clock::time_point now = timer_.Now();
     if (!started_) {
         started_ = true;
@@ -35,6 +35,14 @@ void FramePacer::Pace() {
         return;
     }
     const Seconds frame = now - start_;
+    if (!presented) {
+        if (frame < interval_) {
+            WaitOut();
+        } else {
+            start_ = now;
+        }
+        return;
+    }
     if (IsProbing()) {
         if (frame < shortest_) shortest_ = frame;
         if (++probed_ == ProbeFrames) waits_ = shortest_ < interval_ * PacedShare;
@@ -45,6 +53,10 @@ void FramePacer::Pace() {
         start_ = now;
         return;
     }
+    WaitOut();
+}
+
+void FramePacer::WaitOut() {
     // The next frame starts when this one's interval is over, whatever the sleep's own lateness.
     const Clock::time_point due = start_ + std::chrono::duration_cast<Clock::duration>(interval_);
     timer_.SleepUntil(due);

@@ -11,6 +11,9 @@ namespace Platform {
 // Whether the display paces is found out from the first frames: with vsync no frame comes sooner than the
 // refresh interval, however little it draws; when one does, the pacer takes over.
 //
+// A frame that showed nothing new (its picture equalled the one on the screen) was not held up by the
+// display either: it is always waited for, and it tells nothing about the display.
+//
 // Runs without a display (headless, offscreen) are never paced: they do not make a pacer.
 class FramePacer {
 public:
@@ -37,8 +40,9 @@ public:
     // `timer` none: the system's clock and sleep.
     explicit FramePacer(double intervalSeconds, Timer* timer = nullptr);
 
-    // Called once each frame has been drawn and shown: waits for what is left of its interval.
-    void Pace();
+    // Called once each frame has been drawn and shown (or found equal to the one shown: `presented`
+    // false): waits for what is left of its interval.
+    void Pace(bool presented = true);
     // After a wait that was no frame (a hidden window): the next frame starts now.
     void Restart();
 
@@ -49,6 +53,9 @@ public:
     bool Waits() const { return waits_; }
 
 private:
+    // Sleeps until the frame's interval is over.
+    void WaitOut();
+
     Timer& timer_;
     Seconds interval_;
     Clock::time_point start_{};

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/app/FreedMemory.h"
+#include "platform/app/KeptPicture.h"
 #include "platform/resources/Texture.h"
 #include "platform/scene/Runtime.h"
 
@@ -56,6 +58,10 @@ SdlBackend* SdlBackend::Install(Runtime& runtime, const SdlBackendOptions& optio
 
 bool SdlBackend::Open(std::string& error) {
     if (options_.offscreen) PrepareOffscreenEnvironment();
+    // On X11 the context comes through EGL, as on phones. SDL reads this when its video starts: asked
+    // later, it would first open a GLX context of its own only to look at it, and the software renderer
+    // would keep a second copy of itself (threads and memory) for it.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             error = std::string("no video: ") + SDL_GetError();
@@ -76,8 +82,6 @@ bool SdlBackend::Open(std::string& error) {
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    // On X11 the context comes through EGL, as on phones.
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     // A landscape game: phones and tablets turn it only between the two landscape orientations.
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -101,6 +105,12 @@ bool SdlBackend::Open(std::string& error) {
     if (!options_.offscreen && options_.vsync && !InBrowser()) SDL_GL_SetSwapInterval(1);
     renderer_ = std::make_unique<Renderer>(options_.patientPictures.value_or(!options_.offscreen));
     if (!renderer_->Init(error)) return false;
+    // What the shader compiler held is freed now; give it back at once.
+    ReturnFreedMemory();
+    // A window whose picture stays after it is shown draws only what changes; an offscreen surface is
+    // drawn whole every frame, as screenshots expect.
+    if (!options_.offscreen && options_.keepFrames && !InBrowser() && KeepPictureAcrossSwaps())
+        renderer_->SetRetainedFrames(true);
     UpdateScreen();
     return true;
 }
@@ -131,9 +141,15 @@ void SdlBackend::UpdateScreen() {
 }
 
 bool SdlBackend::HandleEvent(const SDL_Event& event) {
-    if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                                          event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED))
-        UpdateScreen();
+    if (event.type == SDL_WINDOWEVENT) {
+        const auto what = event.window.event;
+        if (what == SDL_WINDOWEVENT_SIZE_CHANGED || what == SDL_WINDOWEVENT_DISPLAY_CHANGED) UpdateScreen();
+        // The window's picture may have been lost (uncovered, shown again, its buffers made anew).
+        if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SHOWN ||
+            what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            what == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+            renderer_->Invalidate();
+    }
     OnEvent.Raise(event);
     return event.type != SDL_QUIT;
 }
@@ -160,6 +176,7 @@ bool SdlBackend::WaitWhileHidden() {
         const bool keepRunning = HandleEvent(event);
         if (!PollEvents() || !keepRunning) return false;
     }
+    renderer_->Invalidate();
     return true;
 }
 
@@ -171,15 +188,35 @@ int SdlBackend::RefreshRate() const {
 
 void SdlBackend::Draw() {
     MakeCurrent();
-    renderer_->Render(runtime_, drawableWidth_, drawableHeight_);
+    // A captured frame is drawn whole, whatever the framebuffer holds.
+    if (captureNext_) renderer_->Invalidate();
+    presented_ = renderer_->Render(runtime_, drawableWidth_, drawableHeight_);
     if (captureNext_) {
         captured_ = Renderer::ReadPixels(drawableWidth_, drawableHeight_);
         captureNext_ = false;
     }
-    SDL_GL_SwapWindow(window_);
+    // A frame equal to the one on the screen is not shown again.
+    if (presented_) SDL_GL_SwapWindow(window_);
+    ReturnMemoryOnceSettled();
     // The offscreen driver ignores the swap, so nothing else ends an offscreen frame: the software
     // renderer would queue the work of every frame (memory grows by the frame, frame times mislead).
     if (options_.offscreen) Renderer::Finish();
+}
+
+void SdlBackend::ReturnMemoryOnceSettled() {
+    // Pictures are drawn into pixel buffers that are freed once uploaded; when a while has passed without
+    // any (a scene and its pictures are in place), the memory they took is handed back.
+    constexpr int QuietFrames = 120;
+    std::uint64_t uploads = renderer_->Textures().Uploads();
+    if (uploads != uploadsSeen_) {
+        uploadsSeen_ = uploads;
+        quietFrames_ = 0;
+        return;
+    }
+    if (quietFrames_ >= 0 && ++quietFrames_ >= QuietFrames) {
+        ReturnFreedMemory();
+        quietFrames_ = -1;
+    }
 }
 
 bool SdlBackend::PrepareScene(const std::vector<SceneObject*>& roots) {

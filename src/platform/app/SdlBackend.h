@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -27,12 +28,16 @@ struct SdlBackendOptions {
     // offscreen pictures are always complete.
     std::optional<bool> patientPictures;
     bool vsync = true;
+    // In a window whose picture stays after it is shown: draw only what changed since the last frame,
+    // and show nothing new when nothing did (see Renderer). Offscreen every frame is drawn whole.
+    bool keepFrames = true;
     std::string title = "Pizza Party";
 };
 
 // The `sdl` backend: an SDL window (resizable, high-density aware) or an offscreen surface with an
 // OpenGL ES 2 context, as a module of one runtime. It keeps the runtime's screen size and dots per inch
-// up to date and draws every frame in Draw(). The program polls events through it between frames.
+// up to date and draws every frame in Draw() (in a window that keeps its picture, only what changed).
+// The program polls events through it between frames.
 class SdlBackend : public RuntimeModule {
 public:
     // Adds the backend to the runtime; none, with the reason, when no window or context can be made.
@@ -55,6 +60,8 @@ public:
     CallbackList<const SDL_Event&> OnEvent;
 
     void Draw() override;
+    // Whether the last Draw() showed a new picture (false: it equalled the one shown, nothing was drawn).
+    bool Presented() const { return presented_; }
     bool PrepareScene(const std::vector<SceneObject*>& roots) override;
 
     // Keeps a copy of the next drawn frame (read before it is presented); the picture stays available.
@@ -75,6 +82,7 @@ private:
     SdlBackend(Runtime& runtime, const SdlBackendOptions& options);
     bool Open(std::string& error);
     void UpdateScreen();
+    void ReturnMemoryOnceSettled();
     // Handles one event; false when it asks to quit.
     bool HandleEvent(const SDL_Event& event);
 
@@ -86,6 +94,9 @@ private:
     int drawableWidth_ = 0;
     int drawableHeight_ = 0;
     bool captureNext_ = false;
+    bool presented_ = false;
+    std::uint64_t uploadsSeen_ = 0;
+    int quietFrames_ = -1;  // frames without uploads since the last; -1: memory handed back since
     std::shared_ptr<Texture> captured_;
     std::unique_ptr<Renderer> renderer_;
 };

@@ -1,16 +1,87 @@
 #include "platform/net/CurlHttpBackend.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <type_traits>
 
 #include "platform/net/HttpRequest.h"
 
 namespace Platform {
 
 namespace {
+
+// libcurl and what it brings (TLS, GSSAPI, LDAP, SSH, ...) is several megabytes of libraries that a game
+// without a server address never needs: it is loaded when the first transfer starts, not with the game.
+struct Curl {
+    decltype(&curl_global_init) globalInit = nullptr;
+    decltype(&curl_multi_init) multiInit = nullptr;
+    decltype(&curl_multi_cleanup) multiCleanup = nullptr;
+    decltype(&curl_multi_add_handle) multiAdd = nullptr;
+    decltype(&curl_multi_remove_handle) multiRemove = nullptr;
+    decltype(&curl_multi_perform) multiPerform = nullptr;
+    decltype(&curl_multi_info_read) multiInfoRead = nullptr;
+    decltype(&curl_multi_poll) multiPoll = nullptr;
+    decltype(&curl_easy_init) easyInit = nullptr;
+    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
+    decltype(&curl_easy_setopt) easySetopt = nullptr;
+    decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
+    decltype(&curl_easy_strerror) easyStrerror = nullptr;
+    std::string error;  // why it could not be loaded
+
+    bool Load() {
+        // The library's name with its interface version, as the dynamic linker would look for it.
+        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            const char* why = dlerror();
+            error = std::string("the network library libcurl cannot be loaded: ") + (why ? why : "not found");
+            return false;
+        }
+        bool complete = true;
+        auto take = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+            complete = complete && function;
+        };
+        take(globalInit, "curl_global_init");
+        take(multiInit, "curl_multi_init");
+        take(multiCleanup, "curl_multi_cleanup");
+        take(multiAdd, "curl_multi_add_handle");
+        take(multiRemove, "curl_multi_remove_handle");
+        take(multiPerform, "curl_multi_perform");
+        take(multiInfoRead, "curl_multi_info_read");
+        take(multiPoll, "curl_multi_poll");
+        take(easyInit, "curl_easy_init");
+        take(easyCleanup, "curl_easy_cleanup");
+        take(easySetopt, "curl_easy_setopt");
+        take(easyGetinfo, "curl_easy_getinfo");
+        take(easyStrerror, "curl_easy_strerror");
+        if (!complete) {
+            error = "the network library libcurl is too old for the game (a function is missing)";
+        } else if (globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+            error = "the network library libcurl could not start";
+            complete = false;
+        }
+        // A library that failed stays loaded: libcurl cannot be unloaded safely once it has started.
+        return complete;
+    }
+};
+
+// Loaded once, on first use; none with Curl::error set when it cannot be.
+const Curl* TheCurl(std::string& error) {
+    static Curl curl;
+    static const bool loaded = curl.Load();
+    error = curl.error;
+    return loaded ? &curl : nullptr;
+}
+
+// Only a backend with a multi handle has a transfer, so the library is loaded wherever these are used.
+const Curl& Lib() {
+    std::string ignored;
+    return *TheCurl(ignored);
+}
 
 constexpr const char* AllowedProtocols = "http,https";
 constexpr long MaxRedirects = 5;
@@ -48,18 +119,22 @@ std::unique_ptr<HttpBackend> MakeDefaultHttpBackend() {
     return std::make_unique<CurlHttpBackend>();
 }
 
-CurlHttpBackend::CurlHttpBackend() {
-    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    if (initialised) multi_ = curl_multi_init();
-}
+CurlHttpBackend::CurlHttpBackend() = default;
 
 CurlHttpBackend::~CurlHttpBackend() {
     while (!transfers_.empty()) Remove(transfers_.back().get());
-    if (multi_) curl_multi_cleanup(Multi(multi_));
+    if (multi_) Lib().multiCleanup(Multi(multi_));
 }
 
 void CurlHttpBackend::Start(const std::shared_ptr<HttpRequest>& request) {
-    CURL* easy = multi_ ? curl_easy_init() : nullptr;
+    std::string error;
+    const Curl* curl = TheCurl(error);
+    if (!curl) {
+        request->Complete(0, error);
+        return;
+    }
+    if (!multi_) multi_ = curl->multiInit();
+    CURL* easy = multi_ ? curl->easyInit() : nullptr;
     if (!easy) {
         request->Complete(0, "the network library could not start a transfer");
         return;
@@ -68,24 +143,24 @@ void CurlHttpBackend::Start(const std::shared_ptr<HttpRequest>& request) {
     transfer->easy = easy;
     transfer->request = request;
     const HttpLimits& limits = request->Limits();
-    curl_easy_setopt(easy, CURLOPT_URL, request->Url().c_str());
-    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, AllowedProtocols);
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, AllowedProtocols);
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, UserAgent);
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(limits.connectSeconds));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(limits.totalSeconds));
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBodyBytes));
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
-    if (curl_multi_add_handle(Multi(multi_), easy) != CURLM_OK) {
-        curl_easy_cleanup(easy);
+    curl->easySetopt(easy, CURLOPT_URL, request->Url().c_str());
+    curl->easySetopt(easy, CURLOPT_HTTPGET, 1L);
+    curl->easySetopt(easy, CURLOPT_PROTOCOLS_STR, AllowedProtocols);
+    curl->easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, AllowedProtocols);
+    curl->easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl->easySetopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
+    curl->easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl->easySetopt(easy, CURLOPT_USERAGENT, UserAgent);
+    curl->easySetopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl->easySetopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(limits.connectSeconds));
+    curl->easySetopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(limits.totalSeconds));
+    curl->easySetopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBodyBytes));
+    curl->easySetopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
+    curl->easySetopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    curl->easySetopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
+    curl->easySetopt(easy, CURLOPT_PRIVATE, transfer.get());
+    if (curl->multiAdd(Multi(multi_), easy) != CURLM_OK) {
+        curl->easyCleanup(easy);
         request->Complete(0, "the network library could not start a transfer");
         return;
     }
@@ -97,12 +172,13 @@ void CurlHttpBackend::Poll() {
     DropAbandoned();
     if (transfers_.empty()) return;
     int running = 0;
-    curl_multi_perform(Multi(multi_), &running);
+    const Curl& curl = Lib();
+    curl.multiPerform(Multi(multi_), &running);
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(Multi(multi_), &left)) {
+    while (CURLMsg* message = curl.multiInfoRead(Multi(multi_), &left)) {
         if (message->msg != CURLMSG_DONE) continue;
         Transfer* transfer = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        curl.easyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         if (!transfer) continue;
         // The message belongs to the handle, which Remove frees: keep the result first.
         int result = message->data.result;
@@ -112,7 +188,7 @@ void CurlHttpBackend::Poll() {
 }
 
 void CurlHttpBackend::Wait(int milliseconds) {
-    if (multi_ && !transfers_.empty()) curl_multi_poll(Multi(multi_), nullptr, 0, milliseconds, nullptr);
+    if (multi_ && !transfers_.empty()) Lib().multiPoll(Multi(multi_), nullptr, 0, milliseconds, nullptr);
 }
 
 void CurlHttpBackend::DropAbandoned() {
@@ -126,20 +202,20 @@ void CurlHttpBackend::Finish(Transfer& transfer, int result) {
     std::shared_ptr<HttpRequest> request = transfer.request.lock();
     if (!request) return;
     long code = 0;
-    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &code);
+    Lib().easyGetinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &code);
     std::string error;
     if (transfer.overLimit || result == CURLE_FILESIZE_EXCEEDED) {
         error = request->OverLimitText();
     } else if (result != CURLE_OK) {
         error =
-            transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(static_cast<CURLcode>(result));
+            transfer.errorText[0] ? transfer.errorText : Lib().easyStrerror(static_cast<CURLcode>(result));
     }
     request->Complete(code, std::move(error));
 }
 
 void CurlHttpBackend::Remove(Transfer* transfer) {
-    curl_multi_remove_handle(Multi(multi_), transfer->easy);
-    curl_easy_cleanup(transfer->easy);
+    Lib().multiRemove(Multi(multi_), transfer->easy);
+    Lib().easyCleanup(transfer->easy);
     std::erase_if(transfers_, [transfer](const auto& t) { return t.get() == transfer; });
 }
 

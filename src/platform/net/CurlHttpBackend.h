@@ -9,7 +9,9 @@ namespace Platform {
 
 // Transfers on libcurl's multi interface: Poll lets libcurl move every transfer on without blocking, so
 // nothing runs beside the main thread but libcurl's own name lookup. Only http and https are allowed, for
-// the first address and for redirects; certificates are checked.
+// the first address and for redirects; certificates are checked. libcurl itself is loaded when the first
+// transfer starts (a game without a server address never loads it); a system without it answers every
+// request with a network error that says so.
 class CurlHttpBackend : public HttpBackend {
 public:
     CurlHttpBackend();

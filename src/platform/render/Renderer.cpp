@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "platform/render/Camera.h"
+#include "platform/render/FrameDamage.h"
 #include "platform/render/ScenePictures.h"
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteMask.h"
@@ -77,7 +78,8 @@ Renderer::~Renderer() = default;
 
 bool Renderer::Init(std::string& error) {
     batch_ = std::make_unique<SpriteBatch>();
-    if (!batch_->Init(error)) return false;
+    player_ = std::make_unique<FramePlayer>();
+    if (!player_->Init(error)) return false;
     sprites_ = std::make_unique<SpriteTextures>(patientPictures_);
     texts_ = std::make_unique<TextTextures>();
     return true;
@@ -185,36 +187,55 @@ Color Renderer::BandColor() const {
     return {0, 0, 0, 1};
 }
 
-void Renderer::Render(Runtime& runtime, int fbWidth, int fbHeight) {
+bool Renderer::Render(Runtime& runtime, int fbWidth, int fbHeight) {
     sprites_->BeginFrame();
     batch_->ResetStats();
     Collect(runtime);
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glViewport(0, 0, fbWidth, fbHeight);
+    batch_->Begin(*current_, fbWidth, fbHeight);
     Rect screen = runtime.ScreenInWindow();
     screenX_ = static_cast<int>(screen.x);
     screenY_ = static_cast<int>(screen.y);
     bool letterboxed =
         screen.width < static_cast<float>(fbWidth) || screen.height < static_cast<float>(fbHeight);
+    // The first step clears the whole frame: any part of it can then be drawn again on its own.
     Color clear = letterboxed ? BandColor() : Color{0, 0, 0, 1};
-    glClearColor(clear.r, clear.g, clear.b, 1);
-    glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    batch_->Clear(true, clear, true);
     stats_.cameras = 0;
     for (const Camera* camera : cameras_) DrawCamera(*camera, fbWidth, fbHeight);
-    glDisable(GL_SCISSOR_TEST);
-    glViewport(screenX_, screenY_, std::max(runtime.ScreenWidth(), 1), std::max(runtime.ScreenHeight(), 1));
+    batch_->SetScissor(std::nullopt);
+    batch_->SetViewport(
+        {screenX_, screenY_, std::max(runtime.ScreenWidth(), 1), std::max(runtime.ScreenHeight(), 1)});
     for (const auto& canvas : canvases_) DrawCanvas(*canvas.canvas, runtime);
-    batch_->Flush();
     SetStencil(Stencil::Off);
+    batch_->End();
     texts_->EndFrame();
     sprites_->EndFrame();
     stats_.drawCalls = batch_->DrawCalls();
     stats_.quads = batch_->Quads();
+    return Present();
+}
+
+bool Renderer::Present() {
+    // Kept frames: only what differs from the picture in the framebuffer is drawn again.
+    bool compare = retained_ && previousValid_;
+    std::vector<PixelRect> areas =
+        compare ? FrameDamage::Between(*previous_, *current_) : std::vector<PixelRect>{current_->Whole()};
+    stats_.drawnPixels = 0;
+    for (const PixelRect& area : areas) stats_.drawnPixels += area.Area();
+    stats_.areas = areas;
+    player_->Play(*current_, areas);
+    std::swap(previous_, current_);
+    previousValid_ = true;
+    return !areas.empty();
+}
+
+void Renderer::SetRetainedFrames(bool retained) {
+    retained_ = retained;
+    previousValid_ = false;
+}
+
+void Renderer::Invalidate() {
+    previousValid_ = false;
 }
 
 void Renderer::DrawCamera(const Camera& camera, int fbWidth, int fbHeight) {
@@ -225,16 +246,11 @@ void Renderer::DrawCamera(const Camera& camera, int fbWidth, int fbHeight) {
     int h = std::min(static_cast<int>(std::lround(px.height)), fbHeight - y);
     if (w <= 0 || h <= 0 || camera.orthographicSize <= 0) return;
     ++stats_.cameras;
-    glViewport(x, y, w, h);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(x, y, w, h);
-    if (camera.clearFlags == CameraClearFlags::SolidColor) {
-        const Color& bg = camera.backgroundColor;
-        glClearColor(bg.r, bg.g, bg.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    } else {
-        glClear(GL_STENCIL_BUFFER_BIT);
-    }
+    SetStencil(Stencil::Off);
+    batch_->SetViewport({x, y, w, h});
+    batch_->SetScissor(PixelRect{x, y, w, h});
+    bool solid = camera.clearFlags == CameraClearFlags::SolidColor;
+    batch_->Clear(solid, camera.backgroundColor, true);
     stencilMasks_.clear();
     stencilValid_ = true;
 
@@ -257,9 +273,8 @@ void Renderer::DrawCamera(const Camera& camera, int fbWidth, int fbHeight) {
             DrawParticles(*item.particles, pixelsPerUnit, view);
         }
     }
-    batch_->Flush();
     SetStencil(Stencil::Off);
-    glDisable(GL_SCISSOR_TEST);
+    batch_->SetScissor(std::nullopt);
 }
 
 void Renderer::DrawSprite(const SpriteRenderer& sr, float pixelsPerUnit, const Rect& view) {
@@ -319,8 +334,7 @@ void Renderer::PrepareMasks(const WorldItem& item, SpriteMaskInteraction, float 
         wantedMasks_.push_back(i);
     }
     if (stencilValid_ && wantedMasks_ == stencilMasks_) return;
-    batch_->Flush();
-    glClear(GL_STENCIL_BUFFER_BIT);
+    batch_->Clear(false, {}, true);
     stencilMasks_ = wantedMasks_;
     stencilValid_ = true;
     WriteMasks(pixelsPerUnit);
@@ -328,10 +342,7 @@ void Renderer::PrepareMasks(const WorldItem& item, SpriteMaskInteraction, float 
 
 void Renderer::WriteMasks(float pixelsPerUnit) {
     if (stencilMasks_.empty()) return;
-    glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_ALWAYS, 1, 0xFF);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    batch_->SetStencil(StencilMode::Write);
     for (int i : stencilMasks_) {
         const SpriteMask& mask = *masks_[i].mask;
         Affine2D m = mask.GetTransform().LocalToWorld();
@@ -343,32 +354,23 @@ void Renderer::WriteMasks(float pixelsPerUnit) {
         batch_->SetAlphaCutoff(mask.alphaCutoff);
         EmitQuad(*batch_, corners, *region, Color::White(), {});
     }
-    batch_->Flush();
     batch_->SetAlphaCutoff(0);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    // The stencil test is left on and always passing, which draws like Off; the next mode is set afresh.
+    // The next quad sets its own mode.
+    batch_->SetStencil(StencilMode::Off);
     stencil_ = Stencil::Off;
 }
 
 void Renderer::SetStencil(Stencil mode) {
-    if (mode == stencil_) return;
-    batch_->Flush();
     stencil_ = mode;
-    if (mode == Stencil::Off) {
-        glDisable(GL_STENCIL_TEST);
-        return;
-    }
-    glEnable(GL_STENCIL_TEST);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    glStencilFunc(mode == Stencil::Inside ? GL_EQUAL : GL_NOTEQUAL, 1, 0xFF);
+    batch_->SetStencil(mode == Stencil::Off      ? StencilMode::Off
+                       : mode == Stencil::Inside ? StencilMode::Inside
+                                                 : StencilMode::Outside);
 }
 
 void Renderer::DrawCanvas(const Canvas& canvas, Runtime& runtime) {
     float w = static_cast<float>(std::max(runtime.ScreenWidth(), 1));
     float h = static_cast<float>(std::max(runtime.ScreenHeight(), 1));
     SetStencil(Stencil::Off);
-    glDisable(GL_STENCIL_TEST);
     batch_->SetProjection({2 / w, 0, 0, 2 / h, -1, -1});
     DrawGraphics(canvas.Object(), 1, runtime);
 }

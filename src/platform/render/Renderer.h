@@ -8,6 +8,8 @@
 
 #include "platform/math/Affine2D.h"
 #include "platform/render/DrawOrder.h"
+#include "platform/render/FramePlayer.h"
+#include "platform/render/FrameRecord.h"
 #include "platform/render/ParticleBatch.h"
 #include "platform/render/SpriteBatch.h"
 #include "platform/render/SpriteTextures.h"
@@ -30,12 +32,19 @@ struct RenderStats {
     int drawCalls = 0;
     int quads = 0;
     int cameras = 0;
+    // What was drawn into the framebuffer: the areas and their pixels (none when nothing changed).
+    std::vector<PixelRect> areas;
+    long long drawnPixels = 0;
 };
 
 // Draws a runtime's world with OpenGL ES 2 into the current framebuffer: for every camera (by depth)
 // its background and the sprites, masks and particles in drawing order, then every root canvas (by
 // sorting order) over the whole screen. A letterboxed screen is drawn in its box of the window, the
 // rest of the window in the first camera's background colour. Needs a current context for its whole life.
+//
+// Each frame is first written down (FrameRecord), then drawn. With kept frames (a window whose picture
+// stays in the framebuffer after it is shown) only the areas where the frame differs from the one before
+// are drawn again, and a frame equal to the one before draws nothing (FrameDamage).
 class Renderer {
 public:
     // Patient pictures: see SpriteTextures.
@@ -45,7 +54,15 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     bool Init(std::string& error);
-    void Render(Runtime& runtime, int framebufferWidth, int framebufferHeight);
+    // False when nothing was drawn: the framebuffer already holds this very picture.
+    bool Render(Runtime& runtime, int framebufferWidth, int framebufferHeight);
+    // Whether the framebuffer keeps the last frame drawn into it, so that only changes need drawing
+    // (off: every frame is drawn whole, as offscreen and in tests).
+    void SetRetainedFrames(bool retained);
+    bool RetainsFrames() const { return retained_; }
+    // The framebuffer no longer holds the last frame (shown again, uncovered, another picture drawn into
+    // it): the next frame is drawn whole.
+    void Invalidate();
     const RenderStats& LastFrame() const { return stats_; }
     const SpriteTextures& Textures() const { return *sprites_; }
     // Asks for the pictures of a scene that is not shown yet; true once they are ready.
@@ -76,6 +93,8 @@ private:
     };
 
     void Collect(Runtime& runtime);
+    // Draws the frame just written down (all of it, or what changed); false when nothing changed.
+    bool Present();
     void SortItems();
     void CollectObject(SceneObject& object, DrawOrderKey& groups, int& index);
     // The colour of the window around a letterboxed screen.
@@ -92,6 +111,11 @@ private:
     void DrawText(const Text& text, float alpha, Runtime& runtime);
 
     std::unique_ptr<SpriteBatch> batch_;
+    std::unique_ptr<FramePlayer> player_;
+    std::unique_ptr<FrameRecord> current_ = std::make_unique<FrameRecord>();
+    std::unique_ptr<FrameRecord> previous_ = std::make_unique<FrameRecord>();
+    bool retained_ = false;
+    bool previousValid_ = false;
     std::unique_ptr<SpriteTextures> sprites_;
     std::unique_ptr<TextTextures> texts_;
     std::vector<WorldItem> items_;

@@ -97,9 +97,10 @@ void SpriteTextures::EndFrame() {
 
 float SpriteTextures::RasterScaleFor(float screenScale) {
     float s = std::clamp(screenScale, 0.125f, 4.f);
-    // Sixteenths below full size: a picture as big as the screen is then never more than a few percent
-    // larger than it is shown.
-    float step = s < 1 ? 0.0625f : 0.25f;
+    // Thirty-seconds below full size: a picture as big as the screen is then never more than a few percent
+    // larger than it is shown (a backdrop shown at 0.4 is drawn at 0.40625; in sixteenths it was 0.4375,
+    // a fifth more pixels to keep for nothing).
+    float step = s < 1 ? 0.03125f : 0.25f;
     return std::ceil(s / step - 1e-4f) * step;
 }
 
@@ -139,6 +140,7 @@ void SpriteTextures::Take(PictureRasteriser::Result result, Entry& entry) {
     ShrinkToFit(result.pixels, result.width, result.height, entry.name);
     entry.region = atlas_.Add(result.pixels.data(), result.width, result.height);
     entry.rasterScale = result.job.rasterScale;
+    ++uploads_;
 }
 
 void SpriteTextures::Request(const Sprite& sprite, float rasterScale, Entry& entry) {
@@ -172,6 +174,7 @@ bool SpriteTextures::UploadRunTimeTexture(const Sprite& sprite, Entry& entry) {
         glBindTexture(GL_TEXTURE_2D, entry.ownTexture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        TextureAtlas::MarkWritten(entry.ownTexture);
     } else {
         if (entry.ownTexture) glDeleteTextures(1, &entry.ownTexture);
         entry.ownTexture = TextureAtlas::CreateTexture(w, h, pixels.data());

@@ -43,6 +43,8 @@ public:
     const AtlasRegion& Dot() const { return dot_; }
 
     const TextureAtlas& Atlas() const { return atlas_; }
+    // How many pictures have been drawn and uploaded so far.
+    std::uint64_t Uploads() const { return uploads_; }
     // Frees the textures of run-time sprites and of big pictures (those with a texture of their own)
     // that have not been drawn for a while; one that shows again is simply made again.
     void EndFrame();
@@ -74,6 +76,7 @@ private:
     std::unique_ptr<PictureRasteriser> rasteriser_;
     std::unordered_map<std::uint64_t, Entry> entries_;
     std::uint64_t frame_ = 0;
+    std::uint64_t uploads_ = 0;
     AtlasRegion white_;
     AtlasRegion dot_;
 };

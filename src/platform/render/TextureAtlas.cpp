@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 
 namespace Platform {
 namespace {
@@ -24,7 +25,29 @@ std::vector<std::uint8_t> Extrude(const std::uint8_t* pixels, int w, int h) {
     return out;
 }
 
+// The content version of each texture name; only the thread of the OpenGL context uses it.
+struct ContentVersions {
+    std::unordered_map<GLuint, std::uint64_t> of;
+    std::uint64_t last = 0;
+};
+
+ContentVersions& Versions() {
+    static ContentVersions versions;
+    return versions;
+}
+
 }  // namespace
+
+void TextureAtlas::MarkWritten(GLuint texture) {
+    ContentVersions& versions = Versions();
+    versions.of[texture] = ++versions.last;
+}
+
+std::uint64_t TextureAtlas::ContentVersion(GLuint texture) {
+    const ContentVersions& versions = Versions();
+    auto it = versions.of.find(texture);
+    return it == versions.of.end() ? 0 : it->second;
+}
 
 TextureAtlas::~TextureAtlas() {
     for (auto& p : pages_) glDeleteTextures(1, &p.texture);
@@ -51,6 +74,7 @@ GLuint TextureAtlas::CreateTexture(int width, int height, const std::uint8_t* pi
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    MarkWritten(texture);
     return texture;
 }
 
@@ -98,6 +122,7 @@ AtlasRegion TextureAtlas::Add(const std::uint8_t* pixels, int width, int height)
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width + 2 * Border, height + 2 * Border, GL_RGBA,
                     GL_UNSIGNED_BYTE, padded.data());
+    MarkWritten(page->texture);
     float s = 1.f / static_cast<float>(pageSize_);
     region.texture = page->texture;
     region.u0 = static_cast<float>(x + Border) * s;

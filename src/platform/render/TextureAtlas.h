@@ -32,6 +32,11 @@ public:
     int OwnTextureCount() const { return static_cast<int>(own_.size()); }
 
     static GLuint CreateTexture(int width, int height, const std::uint8_t* pixels);
+    // Every write of a texture's pixels (made here, or through glTexSubImage2D elsewhere: say so with
+    // MarkWritten) gives it a new content version, never given before, also when a deleted texture's
+    // name comes back; a drawn frame compares them to see whether a picture changed.
+    static void MarkWritten(GLuint texture);
+    static std::uint64_t ContentVersion(GLuint texture);
     // The largest side of a texture: the device's limit, and at most 8192 (a picture of 8192 x 8192 is
     // already 256 MB). Asked of the current OpenGL context once.
     static int MaxSide();

@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -76,6 +77,25 @@ TEST(HttpClient, AnswersComeBackWithTheirStatusAndBodyOrAsNetworkErrors) {
             << c.path << ": " << request->Error();
     }
     EXPECT_EQ(client.Backend().RunningCount(), 0u);
+}
+
+bool CurlIsLoaded() {
+    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD);
+    if (library) dlclose(library);
+    return library != nullptr;
+}
+
+// The network library and everything it brings are loaded with the first transfer, not with the game.
+TEST(HttpClient, TheNetworkLibraryIsLoadedOnlyWhenTheFirstTransferStarts) {
+    TestSupport::TestHttpServer server(Answer);
+    TestSupport::TestWorld world;
+    HttpClient& client = HttpClient::Of(*world);
+    world.Frames(3);
+    ASSERT_FALSE(CurlIsLoaded()) << "a client without transfers";
+    auto request = client.Get(server.Url("/ok"));
+    EXPECT_TRUE(CurlIsLoaded());
+    ASSERT_TRUE(FramesUntilDone(world, client, *request));
+    EXPECT_EQ(request->ResponseCode(), 200);
 }
 
 TEST(HttpClient, OnlyHttpAddressesAreFetchedAndAClosedPortIsANetworkError) {
