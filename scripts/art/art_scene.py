@@ -208,7 +208,7 @@ def make_backdrops():
               lambda s: shelf(s, 2260, 520, 560, ["#e8443a", "#5cb848", "#ffb648"])])
     backdrop("decorating", "kitchen backdrop of the decorating page", "#dff0fd", "#c8e4f8", "dots", "#ffb648",
              "#e9b06a", "#d38b4a", "planks",
-             [lambda s: small_poster(s, 2040, 748, 0.6), lambda s: plant(s, 650, 1200)])
+             [lambda s: small_poster(s, 2040, 860, 0.6), lambda s: plant(s, 650, 1200)])
     backdrop("baking", "kitchen backdrop of the baking page, under the oven wall (same tiles)", "#fbeedb", "#f1dcbc",
              "tiles", "#cf6a43", "#e9b06a", "#b8704a", "doors",
              [lambda s: clock(s, 2250, 560), lambda s: shelf(s, 420, 560, 560, ["#ffd04a", "#e8604f", "#5cb848"])])
