@@ -341,6 +341,19 @@ TEST_F(RendererTest, PicturesBeyondTheLargestTextureAreDrawnSmaller) {
     EXPECT_EQ(reports, 1);
 }
 
+// A big picture shown larger is drawn again at the new size; the smaller one's texture is let go at once.
+TEST_F(RendererTest, ABigPictureShownLargerKeepsOnlyItsNewTexture) {
+    SpriteRenderer& big = Square("big", {0, 0}, Red, 0, {30, 30});  // 300 pixels a side: a texture of its own
+    world.Frame();
+    const TextureAtlas& atlas = world.Backend().GetRenderer().Textures().Atlas();
+    EXPECT_EQ(atlas.OwnTextureCount(), 1);
+    big.GetTransform().SetLocalScale({80, 80, 1});  // drawn again at 400 pixels
+    world.Frame();
+    EXPECT_EQ(atlas.OwnTextureCount(), 1);
+    EXPECT_TRUE(Near(world.Pixel(100, 50), Red));
+    EXPECT_TRUE(Near(world.Pixel(195, 95), Red));
+}
+
 TEST_F(RendererTest, ParticlesOfASourceAreDrawnAtTheirPlaceSizeAndColour) {
     ComponentRegistry::Global().Add<DotBurst>();
     SceneObject& o = world->CreateObject("burst");
