@@ -4,7 +4,7 @@ import math
 import random
 
 from svgkit import (Svg, blob_d, circle, curve, ellipse, highlight, ink, lighten, darken, path, rect, save,
-                    shadow, mix, fmt, heart_d_unit, star_pts, poly_d)
+                    shadow, mix, fmt, heart_d_unit, star_pts, poly_d, group)
 
 W, H = 3200, 1800
 MENU_W = 4400
@@ -158,6 +158,12 @@ def poster(s, x, y):
         path(s, heart_d_unit(x + 90 + k * 120, y + 470, 22), "#ff6b8f")
 
 
+def small_poster(s, x, y, k):
+    group(s, x, y, k)
+    poster(s, 0, 0)
+    s.close()
+
+
 def awning(s):
     n = s.w // 200
     w = s.w / n
@@ -202,10 +208,10 @@ def make_backdrops():
               lambda s: shelf(s, 2260, 520, 560, ["#e8443a", "#5cb848", "#ffb648"])])
     backdrop("decorating", "kitchen backdrop of the decorating page", "#dff0fd", "#c8e4f8", "dots", "#ffb648",
              "#e9b06a", "#d38b4a", "planks",
-             [lambda s: poster(s, 2450, 200), lambda s: plant(s, 650, 1200)])
+             [lambda s: small_poster(s, 2040, 860, 0.6), lambda s: plant(s, 650, 1200)])
     backdrop("baking", "kitchen backdrop of the baking page, under the oven wall (same tiles)", "#fbeedb", "#f1dcbc",
              "tiles", "#cf6a43", "#e9b06a", "#b8704a", "doors",
-             [lambda s: clock(s, 2700, 420), lambda s: shelf(s, 420, 560, 560, ["#ffd04a", "#e8604f", "#5cb848"])])
+             [lambda s: clock(s, 2250, 560), lambda s: shelf(s, 420, 560, 560, ["#ffd04a", "#e8604f", "#5cb848"])])
 
 
 def strip_backdrop():

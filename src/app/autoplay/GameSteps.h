@@ -23,7 +23,7 @@ class Session;
 // What a child chooses in one game of the game script.
 struct GameChoices {
     // Dough flavours: the first from the strip's first group, the second (if any) after one swipe.
-    std::vector<std::string> flavors{"strawberry", "carrot"};
+    std::vector<std::string> flavors{"strawberry", "vanilla"};
     // A shape chosen first and changed for the second; none when empty.
     std::string firstShape = "heart";
     std::string shape = "star";
