@@ -104,7 +104,7 @@ TEST_F(MixerAudioDevice, MixesInMonoAndDecodesEachClipOnlyWhenFirstPlayed) {
         auto& source = recorded->CreateObject("Speaker").AddComponent<AudioSource>();
         source.SetClip(chime);
         source.Play();
-        source.Play();  // decoded once, however often it plays
+        source.Play();                                             // decoded once, however often it plays
         double expected = chime->LengthSeconds() * frequency * 2;  // 16-bit mono
         EXPECT_NEAR(static_cast<double>(mixer->DecodedBytes()), expected, expected * 0.05);
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
