@@ -1,10 +1,16 @@
 #include "platform/audio/MixerAudio.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <thread>
+#include <vector>
 
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioSource.h"
@@ -68,6 +74,56 @@ TEST_F(MixerAudioDevice, PlaysRealClipsToTheirEnd) {
     EXPECT_FALSE(sources[0]->IsPlaying());
     EXPECT_TRUE(sources[1]->IsPlaying());
     unsetenv("SDL_AUDIODRIVER");
+}
+
+// SDL's disk driver records what the device is given: a mono mix at the kit's rate, which SDL spreads over
+// every speaker of a wider device since the channel count is not left to the hardware.
+TEST_F(MixerAudioDevice, MixesInMonoAndDecodesEachClipOnlyWhenFirstPlayed) {
+    TestSupport::TempFolder folder;
+    const auto recording = folder.Path() / "out.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    {
+        TestSupport::TestWorld recorded{{"tests/audio/fixtures"}};
+        ASSERT_TRUE(InstallAudio(*recorded, AudioBackend::Sdl, 2))
+            << (Log::Messages().empty() ? "" : Log::Messages().back());
+        auto* mixer = recorded->GetModule<MixerAudio>();
+        ASSERT_NE(mixer, nullptr);
+        int frequency = 0, channels = 0;
+        Uint16 format = 0;
+        ASSERT_NE(Mix_QuerySpec(&frequency, &format, &channels), 0);
+        EXPECT_EQ(channels, 1);
+        EXPECT_EQ(format, AUDIO_S16SYS);
+
+        std::string error;
+        auto chime = AudioClip::LoadAsset(recorded->Assets(), "audio/sfx/chime", error);
+        auto pop = AudioClip::LoadAsset(recorded->Assets(), "audio/sfx/pop", error);
+        ASSERT_TRUE(chime && pop) << error;
+        EXPECT_EQ(mixer->DecodedBytes(), 0u) << "loading a clip decodes nothing";
+
+        auto& source = recorded->CreateObject("Speaker").AddComponent<AudioSource>();
+        source.SetClip(chime);
+        source.Play();
+        source.Play();                                             // decoded once, however often it plays
+        double expected = chime->LengthSeconds() * frequency * 2;  // 16-bit mono
+        EXPECT_NEAR(static_cast<double>(mixer->DecodedBytes()), expected, expected * 0.05);
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (source.IsPlaying() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            recorded.Frames(1, 0.01f);
+        }
+        EXPECT_FALSE(source.IsPlaying());
+    }
+    unsetenv("SDL_DISKAUDIOFILE");
+    unsetenv("SDL_AUDIODRIVER");
+
+    std::ifstream in(recording, std::ios::binary);
+    std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
+    std::vector<std::int16_t> samples(bytes.size() / 2);
+    std::copy_n(bytes.data(), samples.size() * 2, reinterpret_cast<char*>(samples.data()));
+    int peak = 0;
+    for (std::int16_t s : samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+    EXPECT_GT(peak, 1000) << "the recording of " << samples.size() << " samples is silent";
 }
 
 TEST_F(MixerAudioDevice, WithoutASoundDeviceTheGameRunsSilentOnTheSimulatedClock) {

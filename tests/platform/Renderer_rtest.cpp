@@ -341,6 +341,39 @@ TEST_F(RendererTest, PicturesBeyondTheLargestTextureAreDrawnSmaller) {
     EXPECT_EQ(reports, 1);
 }
 
+// A big picture shown larger is drawn again at the new size; the smaller one's texture is let go at once.
+TEST_F(RendererTest, ABigPictureShownLargerKeepsOnlyItsNewTexture) {
+    SpriteRenderer& big = Square("big", {0, 0}, Red, 0, {30, 30});  // 300 pixels a side: a texture of its own
+    world.Frame();
+    const TextureAtlas& atlas = world.Backend().GetRenderer().Textures().Atlas();
+    EXPECT_EQ(atlas.OwnTextureCount(), 1);
+    big.GetTransform().SetLocalScale({80, 80, 1});  // drawn again at 400 pixels
+    world.Frame();
+    EXPECT_EQ(atlas.OwnTextureCount(), 1);
+    EXPECT_TRUE(Near(world.Pixel(100, 50), Red));
+    EXPECT_TRUE(Near(world.Pixel(195, 95), Red));
+}
+
+// A picture too big for the last page's rest opens a new page; a smaller one after it fills the older
+// page's gap instead. Each picture takes 3 pixels more a side (its border and the gap).
+TEST_F(RendererTest, AtlasPicturesFillTheFirstPageWithRoom) {
+    TextureAtlas atlas(128);
+    std::vector<std::uint8_t> pixels(64 * 64 * 4, 255);
+    AtlasRegion first = atlas.Add(pixels.data(), 61, 61);
+    atlas.Add(pixels.data(), 61, 61);  // the first row is full
+    atlas.Add(pixels.data(), 61, 37);
+    AtlasRegion low = atlas.Add(pixels.data(), 13, 37);     // a second row, 40 high, 48 wide left
+    AtlasRegion square = atlas.Add(pixels.data(), 61, 61);  // neither beside it nor below: a new page
+    EXPECT_EQ(low.texture, first.texture);
+    EXPECT_NE(square.texture, first.texture);
+    AtlasRegion small = atlas.Add(pixels.data(), 10, 10);  // fits beside the second row
+    EXPECT_EQ(small.texture, first.texture);
+    EXPECT_FLOAT_EQ(small.u0, 81.f / 128);
+    EXPECT_FLOAT_EQ(small.v0, 65.f / 128);
+    EXPECT_EQ(atlas.PageCount(), 2);
+    EXPECT_EQ(atlas.OwnTextureCount(), 0);
+}
+
 TEST_F(RendererTest, ParticlesOfASourceAreDrawnAtTheirPlaceSizeAndColour) {
     ComponentRegistry::Global().Add<DotBurst>();
     SceneObject& o = world->CreateObject("burst");

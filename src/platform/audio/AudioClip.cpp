@@ -2,9 +2,7 @@
 
 #include <atomic>
 
-#include "platform/audio/MixerAudio.h"
 #include "platform/resources/Resources.h"
-#include "platform/scene/Runtime.h"
 
 namespace Platform {
 namespace {
@@ -41,9 +39,6 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& file
     clip->file_ = file;
     clip->info_ = *info;
     clip->id_ = nextClipId++;
-    // With a sound device open the samples are decoded now rather than on the first play.
-    if (Runtime* runtime = Runtime::Current())
-        if (auto* mixer = runtime->GetModule<MixerAudio>()) mixer->Prepare(*clip);
     return clip;
 }
 

@@ -15,7 +15,9 @@ class Resources;
 
 // A sound by resource path ("audio/sfx/tap" is assets/audio/sfx/tap.ogg or .wav). Loading reads the
 // file's header (format, rate, channels, length); the audio device decodes the samples once, the first
-// time it needs them, and keeps them for as long as it is open.
+// time it needs them (a scene's source names its clip: when the scene is loaded; else the first play),
+// and keeps them for as long as it is open. A clip loaded and never played (the other scene's music, the
+// effects of a page not reached) takes no memory for its samples.
 class AudioClip {
 public:
     // The clip of that path, read once per resource set; none with a message when it is missing or is

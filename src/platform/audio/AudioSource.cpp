@@ -67,6 +67,12 @@ float AudioSource::Time() const {
     return static_cast<float>(elapsed);
 }
 
+void AudioSource::OnCreated() {
+    Runtime* world = WorldOrCurrent();
+    MixerAudio* device = world ? world->GetModule<MixerAudio>() : nullptr;
+    if (clip_ && device) device->Prepare(*clip_);
+}
+
 void AudioSource::OnFirstFrame() {
     if (autoPlay) Play();
 }

@@ -46,6 +46,8 @@ class AudioSource : public Component {
     // Seconds since the clip (or, looping, its current round) began; 0 when not playing.
     float Time() const;
 
+    // A clip configured in the scene is decoded with the scene, not at its first play.
+    void OnCreated() override;
     void OnFirstFrame() override;
     void Update(float dt) override;
     void OnDestroyed() override;

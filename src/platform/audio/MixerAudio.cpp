@@ -19,6 +19,10 @@ bool deviceOpen = false;
 // length in time.
 constexpr int DeviceFrequency = 22050;
 constexpr int DeviceBufferSamples = 512;
+// Every clip of the kit is mono, and the game pans nothing: the mixer works in mono, which halves every
+// decoded clip again. The channel count is not left to the hardware: SDL itself then spreads the mono
+// mix over every speaker of a stereo (or wider) device.
+constexpr int DeviceChannels = 1;
 
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
@@ -35,7 +39,8 @@ std::unique_ptr<MixerAudio> MixerAudio::Open(int channels) {
         Log::Error(std::string("audio: no sound device (") + SDL_GetError() + "); the game runs silent");
         return nullptr;
     }
-    if (Mix_OpenAudio(DeviceFrequency, MIX_DEFAULT_FORMAT, 2, DeviceBufferSamples) != 0) {
+    if (Mix_OpenAudioDevice(DeviceFrequency, MIX_DEFAULT_FORMAT, DeviceChannels, DeviceBufferSamples, nullptr,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
         Log::Error(std::string("audio: the sound device cannot be opened (") + Mix_GetError() +
                    "); the game runs silent");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -65,6 +70,7 @@ Mix_Chunk* MixerAudio::Chunk(const AudioClip& clip) {
     if (it != chunks_.end()) return it->second;
     Mix_Chunk* chunk = Mix_LoadWAV(clip.File().string().c_str());
     if (!chunk) Log::Error("audio: " + clip.ResourcePath() + " cannot be decoded (" + Mix_GetError() + ")");
+    if (chunk) decodedBytes_ += chunk->alen;
     chunks_.emplace(clip.Id(), chunk);
     return chunk;
 }

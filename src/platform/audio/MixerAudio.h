@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -23,7 +24,8 @@ struct AudioVoice {
 };
 
 // The sound device of the `sdl` backend: SDL2_mixer channels, as many as the game's sources need (more are
-// added when every channel is busy). Each clip is decoded once, the first time it is prepared or played.
+// added when every channel is busy), mixed in mono. Each clip is decoded once, the first time it is
+// prepared or played, and kept while the device is open.
 // A voice whose source was not updated during a frame (its object was deactivated or destroyed, the
 // source disabled) is halted at the end of that frame.
 class MixerAudio : public RuntimeModule {
@@ -46,6 +48,8 @@ public:
     void KeepAlive(AudioVoice voice);
 
     int ChannelCount() const { return static_cast<int>(channels_.size()); }
+    // The bytes of samples decoded so far (every clip once), in the device's format.
+    std::size_t DecodedBytes() const { return decodedBytes_; }
 
     void AfterUpdate(float dt) override;
 
@@ -62,6 +66,7 @@ private:
     std::vector<Channel> channels_;
     std::unordered_map<std::uint64_t, Mix_Chunk*> chunks_;  // by clip id; none when decoding failed
     std::uint64_t nextSerial_ = 1;
+    std::size_t decodedBytes_ = 0;
 };
 
 }  // namespace Platform

@@ -138,6 +138,9 @@ void SpriteTextures::Take(PictureRasteriser::Result result, Entry& entry) {
     }
     if (result.job.rasterScale <= entry.rasterScale) return;
     ShrinkToFit(result.pixels, result.width, result.height, entry.name);
+    // The smaller picture is not drawn again: one with a texture of its own goes with it (in a shared
+    // page its place stays taken).
+    if (entry.rasterScale > 0) atlas_.Release(entry.region);
     entry.region = atlas_.Add(result.pixels.data(), result.width, result.height);
     entry.rasterScale = result.job.rasterScale;
     ++uploads_;

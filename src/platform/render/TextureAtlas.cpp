@@ -86,17 +86,20 @@ bool TextureAtlas::Release(const AtlasRegion& region) {
     return true;
 }
 
-bool TextureAtlas::Place(Page& page, int w, int h, int& x, int& y) {
-    if (page.cursorX + w > pageSize_) {
-        page.shelfY += page.shelfHeight;
-        page.cursorX = 0;
-        page.shelfHeight = 0;
+// A picture that does not fit leaves the page as it was, open to smaller ones.
+bool TextureAtlas::Place(Page& page, int w, int h, int& x, int& y) const {
+    Page placed = page;
+    if (placed.cursorX + w > pageSize_) {
+        placed.shelfY += placed.shelfHeight;
+        placed.cursorX = 0;
+        placed.shelfHeight = 0;
     }
-    if (page.shelfY + h > pageSize_) return false;
-    x = page.cursorX;
-    y = page.shelfY;
-    page.cursorX += w;
-    page.shelfHeight = std::max(page.shelfHeight, h);
+    if (placed.shelfY + h > pageSize_) return false;
+    x = placed.cursorX;
+    y = placed.shelfY;
+    placed.cursorX += w;
+    placed.shelfHeight = std::max(placed.shelfHeight, h);
+    page = placed;
     return true;
 }
 
@@ -110,9 +113,17 @@ AtlasRegion TextureAtlas::Add(const std::uint8_t* pixels, int width, int height)
         own_.push_back(region.texture);
         return region;
     }
+    // The first page with room: a picture too big for the last page's rest starts a new page, but the
+    // smaller ones after it still fill the older pages' gaps rather than open further pages.
     int x = 0, y = 0;
-    Page* page = pages_.empty() ? nullptr : &pages_.back();
-    if (!page || !Place(*page, w, h, x, y)) {
+    Page* page = nullptr;
+    for (Page& candidate : pages_) {
+        if (Place(candidate, w, h, x, y)) {
+            page = &candidate;
+            break;
+        }
+    }
+    if (!page) {
         pages_.push_back(Page{CreateTexture(pageSize_, pageSize_, nullptr)});
         page = &pages_.back();
         Place(*page, w, h, x, y);

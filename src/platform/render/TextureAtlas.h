@@ -46,7 +46,7 @@ private:
         GLuint texture = 0;
         int cursorX = 0, shelfY = 0, shelfHeight = 0;
     };
-    bool Place(Page& page, int w, int h, int& x, int& y);
+    bool Place(Page& page, int w, int h, int& x, int& y) const;
 
     int pageSize_;
     std::vector<Page> pages_;
