@@ -354,6 +354,39 @@ TEST_F(RendererTest, ABigPictureShownLargerKeepsOnlyItsNewTexture) {
     EXPECT_TRUE(Near(world.Pixel(195, 95), Red));
 }
 
+// A picture of a shared page shown bigger gets a texture of its own, let go once it has not been drawn
+// for ten seconds; shown small again it is drawn from its old place in the shared page. However often
+// that happens, the atlas keeps its pages, and each time the picture drawn is the right one.
+TEST_F(RendererTest, APictureShownBigAndSmallInTurnKeepsItsPlaceInTheAtlas) {
+    constexpr int UnusedFrames = 700;  // past the ten seconds at 60 frames a second
+    SceneObject& o = world->CreateObject("disc");
+    o.GetTransform().SetLocalPosition({5, 5, 0});  // its centre at pixel (150, 100)
+    auto& sr = o.AddComponent<SpriteRenderer>();
+    sr.sprite = Load("sprites/disc");
+    sr.color = Red;
+    const TextureAtlas& atlas = world.Backend().GetRenderer().Textures().Atlas();
+    int pages = 0;
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        o.SetActive(true);
+        o.GetTransform().SetLocalScale({20, 20, 1});  // 200 pixels across: four to an atlas page
+        world.Frame();
+        if (round == 0) pages = atlas.PageCount();
+        EXPECT_EQ(atlas.PageCount(), pages);
+        EXPECT_EQ(atlas.OwnTextureCount(), 0);
+        EXPECT_TRUE(Near(world.Pixel(120, 60), Red)) << "inside the small disc";
+        EXPECT_TRUE(Near(world.Pixel(60, 10), Black)) << "outside the small disc, inside its square";
+        o.GetTransform().SetLocalScale({30, 30, 1});  // 300 pixels: a texture of its own
+        world.Frame();
+        EXPECT_EQ(atlas.OwnTextureCount(), 1);
+        EXPECT_TRUE(Near(world.Pixel(60, 10), Red)) << "inside the big disc";
+        EXPECT_TRUE(Near(world.Pixel(10, 1), Black)) << "outside the big disc, inside its square";
+        o.SetActive(false);
+        for (int i = 0; i < UnusedFrames; ++i) world->Step(1.f / 60);
+        EXPECT_EQ(atlas.OwnTextureCount(), 0) << "the big picture is let go";
+    }
+}
+
 // A picture too big for the last page's rest opens a new page; a smaller one after it fills the older
 // page's gap instead. Each picture takes 3 pixels more a side (its border and the gap).
 TEST_F(RendererTest, AtlasPicturesFillTheFirstPageWithRoom) {

@@ -83,12 +83,19 @@ void SpriteTextures::EndFrame() {
         Entry& entry = it->second;
         bool unused = frame_ - entry.lastUsed > KeepFrames && entry.pendingScale == 0;
         // Run-time textures, and big pictures with a texture of their own (a backdrop of a scene left
-        // behind), are let go; one that shows again is simply made again.
+        // behind), are let go; one that shows again is simply made again, or drawn from its shared place.
         if (unused && entry.ownTexture) {
             glDeleteTextures(1, &entry.ownTexture);
             it = entries_.erase(it);
         } else if (unused && entry.rasterScale > 0 && atlas_.Release(entry.region)) {
-            it = entries_.erase(it);
+            if (entry.sharedScale == 0) {
+                it = entries_.erase(it);
+                continue;
+            }
+            entry.region = entry.shared;
+            entry.rasterScale = entry.sharedScale;
+            entry.sharedScale = 0;
+            ++it;
         } else {
             ++it;
         }
@@ -138,10 +145,15 @@ void SpriteTextures::Take(PictureRasteriser::Result result, Entry& entry) {
     }
     if (result.job.rasterScale <= entry.rasterScale) return;
     ShrinkToFit(result.pixels, result.width, result.height, entry.name);
-    // The smaller picture is not drawn again: one with a texture of its own goes with it (in a shared
-    // page its place stays taken).
-    if (entry.rasterScale > 0) atlas_.Release(entry.region);
-    entry.region = atlas_.Add(result.pixels.data(), result.width, result.height);
+    AtlasRegion bigger = atlas_.Add(result.pixels.data(), result.width, result.height);
+    // A smaller picture with a texture of its own goes at once. One in a shared page keeps its place
+    // (it cannot be given back): as the picture to fall back on when the bigger one has a texture of its
+    // own and is let go, else it is not drawn again.
+    if (entry.rasterScale > 0 && !atlas_.Release(entry.region) && atlas_.IsOwn(bigger)) {
+        entry.shared = entry.region;
+        entry.sharedScale = entry.rasterScale;
+    }
+    entry.region = bigger;
     entry.rasterScale = result.job.rasterScale;
     ++uploads_;
 }

@@ -46,7 +46,8 @@ public:
     // How many pictures have been drawn and uploaded so far.
     std::uint64_t Uploads() const { return uploads_; }
     // Frees the textures of run-time sprites and of big pictures (those with a texture of their own)
-    // that have not been drawn for a while; one that shows again is simply made again.
+    // that have not been drawn for a while; one that shows again is simply made again. A big picture
+    // that was once drawn small goes back to its small picture in the shared page, which it kept.
     void EndFrame();
     // The scale an SVG is rasterised at for a wanted screen scale (steps, so that small changes in size
     // do not rasterise again).
@@ -61,6 +62,11 @@ private:
         GLuint ownTexture = 0;
         std::uint64_t lastUsed = 0;
         float pendingScale = 0;  // drawing in the background at that scale
+        // The picture's place in a shared page while a bigger one has a texture of its own: shown small
+        // again after the big one is let go, it is drawn from there (space of a shared page is never
+        // given back, so a picture drawn there again would take new space each time).
+        AtlasRegion shared;
+        float sharedScale = 0;
         std::string name;        // for messages
     };
     // The raster scale the sprite needs at that screen scale, when it needs (another) one; else 0.

@@ -86,6 +86,10 @@ bool TextureAtlas::Release(const AtlasRegion& region) {
     return true;
 }
 
+bool TextureAtlas::IsOwn(const AtlasRegion& region) const {
+    return std::find(own_.begin(), own_.end(), region.texture) != own_.end();
+}
+
 // A picture that does not fit leaves the page as it was, open to smaller ones.
 bool TextureAtlas::Place(Page& page, int w, int h, int& x, int& y) const {
     Page placed = page;

@@ -28,6 +28,8 @@ public:
     AtlasRegion Add(const std::uint8_t* pixels, int width, int height);
     // Frees a picture's texture when it has one of its own (pictures in shared pages stay); true then.
     bool Release(const AtlasRegion& region);
+    // Whether the picture has a texture of its own (not yet released).
+    bool IsOwn(const AtlasRegion& region) const;
     int PageCount() const { return static_cast<int>(pages_.size()); }
     int OwnTextureCount() const { return static_cast<int>(own_.size()); }
 
