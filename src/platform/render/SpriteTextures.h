@@ -62,12 +62,12 @@ private:
         GLuint ownTexture = 0;
         std::uint64_t lastUsed = 0;
         float pendingScale = 0;  // drawing in the background at that scale
+        std::string name;        // for messages
         // The picture's place in a shared page while a bigger one has a texture of its own: shown small
         // again after the big one is let go, it is drawn from there (space of a shared page is never
         // given back, so a picture drawn there again would take new space each time).
         AtlasRegion shared;
         float sharedScale = 0;
-        std::string name;        // for messages
     };
     // The raster scale the sprite needs at that screen scale, when it needs (another) one; else 0.
     static float NeededScale(const Sprite& sprite, const Entry& entry, float screenScale);
