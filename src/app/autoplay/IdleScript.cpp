@@ -141,7 +141,7 @@ bool EndsWith(const std::string& text, const std::string& end) {
 
 const std::vector<PageStepsFunction>& GamePages() {
     static const std::vector<PageStepsFunction> pages{&DoughPageSteps, &ShapingPageSteps, &SaucePageSteps,
-                                                       &DecorPageSteps, &BakingPageSteps};
+                                                      &DecorPageSteps, &BakingPageSteps};
     return pages;
 }
 
