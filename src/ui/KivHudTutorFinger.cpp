@@ -77,6 +77,14 @@ KivHudTutorFinger& KivHudTutorFinger::Sweep(Platform::Vec2 at, float reach, floa
     return Move(at, left, std::move(first));
 }
 
+KivHudTutorFinger& KivHudTutorFinger::RiseAndPulse(Platform::Vec2 at, float rise, float duration,
+                                                   float delay) {
+    MoveData data;
+    data.IsFadeOut = false;
+    data.OnDone = [this, duration, delay] { Pulse(-1, duration, delay); };
+    return Move(at - Platform::Vec2(0, rise), at, std::move(data));
+}
+
 KivHudTutorFinger& KivHudTutorFinger::Circular(Platform::Vec2 initPos, float radius, float speed) {
     Reset();
     Show(true);
