@@ -79,4 +79,10 @@ std::string FingerShown(Session& s) {
     return {};
 }
 
+const std::vector<PageStepsFunction>& GamePages() {
+    static const std::vector<PageStepsFunction> pages{&DoughPageSteps, &ShapingPageSteps, &SaucePageSteps,
+                                                      &DecorPageSteps, &BakingPageSteps};
+    return pages;
+}
+
 }  // namespace PizzaApp::Autoplay

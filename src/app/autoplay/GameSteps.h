@@ -74,4 +74,8 @@ std::vector<Step> SaucePageSteps(std::shared_ptr<GamePlay> g);
 std::vector<Step> DecorPageSteps(std::shared_ptr<GamePlay> g);
 std::vector<Step> BakingPageSteps(std::shared_ptr<GamePlay> g);
 
+// The pages' steps functions in the game's order: a game is their steps one after another.
+using PageStepsFunction = std::vector<Step> (*)(std::shared_ptr<GamePlay>);
+const std::vector<PageStepsFunction>& GamePages();
+
 }  // namespace PizzaApp::Autoplay
