@@ -28,27 +28,12 @@
 #include "platform/resources/Texture.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Runtime.h"
+#include "support/TempDataFolder.h"
 
 namespace {
 
 constexpr float FrameTime = 1.f / 60;
 constexpr int CheckEvery = 4;
-
-class DataFolder {
-public:
-    DataFolder()
-        : path_(std::filesystem::temp_directory_path() / ("pizza-kept-" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(path_);
-    }
-    ~DataFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 bool SamePictures(const Platform::Texture& a, const Platform::Texture& b) {
     return a.Width() == b.Width() && a.Height() == b.Height() && a.Pixels() == b.Pixels();
@@ -57,7 +42,7 @@ bool SamePictures(const Platform::Texture& a, const Platform::Texture& b) {
 void BM_IdleMenu(benchmark::State& state) {
     const bool kept = state.range(0) != 0;
     PizzaApp::RegisterAllComponents(Platform::ComponentRegistry::Global());
-    DataFolder data;
+    BenchSupport::TempDataFolder data{"pizza-kept-"};
     PizzaApp::AppOptions options;
     options.mode = PizzaApp::DisplayMode::Offscreen;
     options.dataDir = data.Path().string();

@@ -32,27 +32,12 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Runtime.h"
 #include "services/KivSceneLoader.h"
+#include "support/TempDataFolder.h"
 
 namespace {
 
 constexpr float FrameTime = 1.f / 60;
 constexpr double HitchMs = 33;
-
-class DataFolder {
-public:
-    DataFolder()
-        : path_(std::filesystem::temp_directory_path() / ("pizza-bench-" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(path_);
-    }
-    ~DataFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // The frames of one stretch of a run, in milliseconds.
 struct Frames {
@@ -114,7 +99,7 @@ public:
     }
 
 private:
-    DataFolder data_;
+    BenchSupport::TempDataFolder data_{"pizza-bench-"};
     PizzaApp::GameLaunch launch_;
     std::string error_;
 };

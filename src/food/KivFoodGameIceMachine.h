@@ -7,6 +7,7 @@
 #include "engine/ZObservable.h"
 #include "food/KivFoodGameObjectBase.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Transform.h"
 #include "tween/InterpolationFloat.h"
 #include "tween/ZTweenFactory.h"
 

@@ -6,6 +6,7 @@
 #include "engine/ZObservable.h"
 #include "food/KivFoodGameObjectBase.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Transform.h"
 
 namespace Platform {
 class SortingGroup;

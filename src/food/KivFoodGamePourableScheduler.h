@@ -7,10 +7,10 @@
 #include "engine/ZObservable.h"
 #include "food/IGameObject.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Transform.h"
 
 namespace Platform {
 class SceneObject;
-class Transform;
 }  // namespace Platform
 namespace Zorvel::Audio {
 class ZSfxManager;

@@ -9,6 +9,7 @@
 #include "food/KivFoodGameScrollToppingItem.h"
 #include "input/ZDraggable.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Transform.h"
 #include "tween/InterpolationFloat.h"
 #include "tween/ZBezierCurve.h"
 

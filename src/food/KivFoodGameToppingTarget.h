@@ -11,6 +11,7 @@
 #include "food/KivFoodGameToppingTargetItem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Transform.h"
 
 namespace Zorvel::Audio {
 class ZSfxManager;

@@ -141,13 +141,9 @@ void KPGamePageBaking::InitLabels() {
 
 // The glide keeps the finger shown at its end, where it pulses until the first bite hides it.
 void KPGamePageBaking::InviteBite() {
-    KivHudTutorFinger* finger = GameController()->tutorFinger;
-    if (!finger) return;
-    Vec2 at = pizza->GetTransform().Position().XY();
-    KivHudTutorFinger::MoveData data;
-    data.IsFadeOut = false;
-    data.OnDone = [finger] { finger->Pulse(-1, FingerPulseDuration, FingerPulseDelay); };
-    finger->Move(at - Vec2(0, BiteHintRise), at, std::move(data));
+    if (KivHudTutorFinger* finger = GameController()->tutorFinger)
+        finger->RiseAndPulse(pizza->GetTransform().Position().XY(), BiteHintRise, FingerPulseDuration,
+                             FingerPulseDelay);
 }
 
 // The player left with the home button during the bake: nothing more of the sequence happens.

@@ -9,6 +9,8 @@
 #include "food/KivFoodGameButton.h"
 #include "food/KivFoodGameDoughPeel.h"
 #include "food/KivFoodGamePageBase.h"
+#include "pizza/KPGamePizza.h"
+#include "pizza/KPMoreGames.h"
 #include "platform/scene/Transform.h"
 #include "tween/InterpolationVec2.h"
 
@@ -19,8 +21,6 @@ class ZParticlePool;
 namespace Kiv::Pizza {
 
 class KPGameController;
-class KPGamePizza;
-class KPMoreGames;
 
 // The last page. With no input from the player the peel fetches the pizza, the oven scrolls into view,
 // the peel carries the pizza in, it bakes (smoke, the baked look), comes out and the oven scrolls away;

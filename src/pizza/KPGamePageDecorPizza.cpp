@@ -157,13 +157,8 @@ void KPGamePageDecorPizza::OnToppingStripIn() {
 
 void KPGamePageDecorPizza::OnToppingChosen() {
     _firstTimeSelectTop = true;
-    KivHudTutorFinger* finger = GameController()->tutorFinger;
-    if (!finger) return;
-    Platform::Vec2 at = PizzaAt();
-    KivHudTutorFinger::MoveData data;
-    data.IsFadeOut = false;
-    data.OnDone = [finger] { finger->Pulse(-1, FingerPulseDuration, FingerPulseDelay); };
-    finger->Move(at - Platform::Vec2(0, PizzaHintRise), at, std::move(data));
+    if (KivHudTutorFinger* finger = GameController()->tutorFinger)
+        finger->RiseAndPulse(PizzaAt(), PizzaHintRise, FingerPulseDuration, FingerPulseDelay);
 }
 
 void KPGamePageDecorPizza::HideFinger() {

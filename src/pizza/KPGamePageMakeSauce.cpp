@@ -146,16 +146,8 @@ void KPGamePageMakeSauce::HintStrip() {
 }
 
 void KPGamePageMakeSauce::StirHint() {
-    KivHudTutorFinger* finger = GameController()->tutorFinger;
-    if (!finger) return;
-    Platform::Vec2 at = stirrer->GetTransform().Position().XY();
-    Platform::Vec2 left = at - Platform::Vec2(StirHintReach, 0);
-    Platform::Vec2 right = at + Platform::Vec2(StirHintReach, 0);
-    KivHudTutorFinger::MoveData first(StirHintLeg, [finger, left, right] {
-        finger->Move(left, right, KivHudTutorFinger::MoveData(StirHintLeg, {}));
-    });
-    first.IsFadeOut = false;
-    finger->Move(at, left, std::move(first));
+    if (KivHudTutorFinger* finger = GameController()->tutorFinger)
+        finger->Sweep(stirrer->GetTransform().Position().XY(), StirHintReach, StirHintLeg);
 }
 
 void KPGamePageMakeSauce::PlaySound(const std::string& id) const {

@@ -87,16 +87,8 @@ void KPGamePageMixing::BringStirrer() {
 
 void KPGamePageMixing::StirHint() {
     stirrer->Pulse(1);
-    KivHudTutorFinger* finger = GameController()->tutorFinger;
-    if (!finger) return;
-    Platform::Vec2 at = StirrerPos();
-    Platform::Vec2 left = at - Platform::Vec2(StirHintReach, 0);
-    Platform::Vec2 right = at + Platform::Vec2(StirHintReach, 0);
-    KivHudTutorFinger::MoveData first(StirHintLeg, [finger, left, right] {
-        finger->Move(left, right, KivHudTutorFinger::MoveData(StirHintLeg, {}));
-    });
-    first.IsFadeOut = false;
-    finger->Move(at, left, std::move(first));
+    if (KivHudTutorFinger* finger = GameController()->tutorFinger)
+        finger->Sweep(StirrerPos(), StirHintReach, StirHintLeg);
 }
 
 // The strip slides in and the button comes up; the whisk rests until the button is pressed.

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "input/ZTappableSpriteRenderer.h"
+#include "pizza/KPMenuObjectAnimShow.h"
 #include "tween/ZSmoothPingPong.h"
 
 namespace Kiv::Pizza {
 
 class KPMenuController;
-class KPMenuObjectAnimShow;
 
 // A picture of the menu that answers a child's poke once it has landed: a quick wiggle about its own
 // tilt and a sound of the kit. It takes only presses that land on it; the play button is drawn above

@@ -68,6 +68,23 @@ KivHudTutorFinger& KivHudTutorFinger::Move(Platform::Vec2 to, MoveData moveData)
     return Move(GetTransform().Position().XY(), to, std::move(moveData));
 }
 
+KivHudTutorFinger& KivHudTutorFinger::Sweep(Platform::Vec2 at, float reach, float legSeconds) {
+    Platform::Vec2 left = at - Platform::Vec2(reach, 0);
+    Platform::Vec2 right = at + Platform::Vec2(reach, 0);
+    MoveData first(legSeconds,
+                   [this, left, right, legSeconds] { Move(left, right, MoveData(legSeconds, {})); });
+    first.IsFadeOut = false;
+    return Move(at, left, std::move(first));
+}
+
+KivHudTutorFinger& KivHudTutorFinger::RiseAndPulse(Platform::Vec2 at, float rise, float duration,
+                                                   float delay) {
+    MoveData data;
+    data.IsFadeOut = false;
+    data.OnDone = [this, duration, delay] { Pulse(-1, duration, delay); };
+    return Move(at - Platform::Vec2(0, rise), at, std::move(data));
+}
+
 KivHudTutorFinger& KivHudTutorFinger::Circular(Platform::Vec2 initPos, float radius, float speed) {
     Reset();
     Show(true);

@@ -54,6 +54,12 @@ class KivHudTutorFinger : public Platform::Component {
     // Replaces a running glide; a pulse or a circling goes on.
     KivHudTutorFinger& Move(Platform::Vec2 from, Platform::Vec2 to, MoveData moveData);
     KivHudTutorFinger& Move(Platform::Vec2 to, MoveData moveData);
+    // Shows a stroke to and fro: from `at` to `reach` units on its left, then across to as far on its
+    // right, `legSeconds` a leg, fading out along the last one.
+    KivHudTutorFinger& Sweep(Platform::Vec2 at, float reach, float legSeconds);
+    // Rises onto `at` from `rise` units below it in a second and stays there shown, pulsing for good:
+    // `duration` seconds a swing, after `delay` each time.
+    KivHudTutorFinger& RiseAndPulse(Platform::Vec2 at, float rise, float duration, float delay);
     // Drops every motion, shows the finger and circles it round initPos.
     KivHudTutorFinger& Circular(Platform::Vec2 initPos, float radius, float speed = 1);
     // Swells by a twentieth and back, `duration` seconds each way, after `delay`; count half swings, then

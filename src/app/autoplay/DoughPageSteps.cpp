@@ -47,22 +47,6 @@ Kiv::Pizza::KPGamePizza* Pizza(Session& s) {
     return s.Find<Kiv::Pizza::KPGamePageShaping>(true)->pizza;
 }
 
-// The dough colour a child should see: the mean of the flavours chosen, white with none.
-Color ExpectedDough(KPGameController& gc, const std::vector<std::string>& flavors) {
-    if (flavors.empty()) return Color::White();
-    Color sum{0, 0, 0, 0};
-    for (const std::string& id : flavors)
-        for (const auto& ingred : gc.doughIngreds)
-            if (ingred.id == id) {
-                sum.r += ingred.color.r;
-                sum.g += ingred.color.g;
-                sum.b += ingred.color.b;
-                sum.a += ingred.color.a;
-            }
-    float n = static_cast<float>(flavors.size());
-    return {sum.r / n, sum.g / n, sum.b / n, sum.a / n};
-}
-
 Kiv::Pizza::KPGameMixIngred* Ingredient(Session& s, const std::string& id) {
     for (auto* ingred : s.World().FindComponents<Kiv::Pizza::KPGameMixIngred>(true))
         if (ingred->id == id) return ingred;
@@ -205,7 +189,7 @@ Step ChooseFlavor(std::shared_ptr<GamePlay> g, const std::string& id, std::strin
                 for (const auto& ingred : gc->SelectedDoughIngreds()) chosen = chosen || ingred.id == id;
                 if (!chosen) return "the " + id + " was not chosen";
                 if (g->flavors.empty() || g->flavors.back() != id) g->flavors.push_back(id);
-                Color expected = ExpectedDough(*gc, g->flavors);
+                Color expected = MeanColor(gc->doughIngreds, g->flavors, Color::White());
                 if (!SameColor(gc->SelectedDoughColor.Value(), expected))
                     return "the dough colour is " + ColorText(gc->SelectedDoughColor.Value()) + ", not " +
                            ColorText(expected);
@@ -259,7 +243,7 @@ Step PressButton() {
 std::string DoughReady(Session& s, GamePlay& g) {
     if (std::string why = PageShown(s, g, "shaping"); !why.empty()) return why;
     KPGameController* gc = Controller(s);
-    Color expected = ExpectedDough(*gc, g.flavors);
+    Color expected = MeanColor(gc->doughIngreds, g.flavors, Color::White());
     auto* stirable = Mixing(s)->stirable;
     if (!SameColor(stirable->Renderer()->color, expected))
         return "the stirred dough is " + ColorText(stirable->Renderer()->color) + ", not " +

@@ -17,11 +17,9 @@ namespace {
 std::vector<Step> GameSteps(int number, GameChoices choices) {
     auto g = std::make_shared<GamePlay>();
     g->choices = std::move(choices);
-    std::vector<Step> steps = DoughPageSteps(g);
-    for (Step& step : ShapingPageSteps(g)) steps.push_back(std::move(step));
-    for (Step& step : SaucePageSteps(g)) steps.push_back(std::move(step));
-    for (Step& step : DecorPageSteps(g)) steps.push_back(std::move(step));
-    for (Step& step : BakingPageSteps(g)) steps.push_back(std::move(step));
+    std::vector<Step> steps;
+    for (PageStepsFunction page : GamePages())
+        for (Step& step : page(g)) steps.push_back(std::move(step));
     std::string prefix = std::to_string(number);
     for (Step& step : steps) {
         step.name = "game " + prefix + ": " + step.name;

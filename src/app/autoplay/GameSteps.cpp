@@ -27,6 +27,22 @@ std::string ColorText(Color c) {
     return out.str();
 }
 
+Color MeanColor(const std::vector<KPGameController::SauceIngredModel>& catalogue,
+                const std::vector<std::string>& ids, Color none) {
+    if (ids.empty()) return none;
+    Color sum{0, 0, 0, 0};
+    for (const std::string& id : ids)
+        for (const auto& ingred : catalogue)
+            if (ingred.id == id) {
+                sum.r += ingred.color.r;
+                sum.g += ingred.color.g;
+                sum.b += ingred.color.b;
+                sum.a += ingred.color.a;
+            }
+    float n = static_cast<float>(ids.size());
+    return {sum.r / n, sum.g / n, sum.b / n, sum.a / n};
+}
+
 bool SameColor(Color a, Color b) {
     return std::abs(a.r - b.r) < 1e-3f && std::abs(a.g - b.g) < 1e-3f && std::abs(a.b - b.b) < 1e-3f &&
            std::abs(a.a - b.a) < 1e-3f;
@@ -61,6 +77,12 @@ std::string FingerShown(Session& s) {
     Kiv::KivHudTutorFinger* finger = gc ? gc->tutorFinger : nullptr;
     if (!finger || !finger->Object().IsActiveInHierarchy()) return "the finger does not show what to do";
     return {};
+}
+
+const std::vector<PageStepsFunction>& GamePages() {
+    static const std::vector<PageStepsFunction> pages{&DoughPageSteps, &ShapingPageSteps, &SaucePageSteps,
+                                                      &DecorPageSteps, &BakingPageSteps};
+    return pages;
 }
 
 }  // namespace PizzaApp::Autoplay

@@ -5,16 +5,13 @@
 #include <vector>
 
 #include "app/autoplay/AutoplayStep.h"
+#include "pizza/KPGameController.h"
 #include "platform/math/Vec.h"
 
 namespace Platform {
 class SpriteRenderer;
 class Transform;
 }  // namespace Platform
-
-namespace Kiv::Pizza {
-class KPGameController;
-}
 
 namespace PizzaApp::Autoplay {
 
@@ -56,6 +53,10 @@ constexpr float Near = 0.02f;
 
 Kiv::Pizza::KPGameController* Controller(Session& s);
 std::string ColorText(Platform::Color c);
+// The colour a child should see for these choices: the mean of their colours in the catalogue;
+// `none` when nothing is chosen.
+Platform::Color MeanColor(const std::vector<Kiv::Pizza::KPGameController::SauceIngredModel>& catalogue,
+                          const std::vector<std::string>& ids, Platform::Color none = {0, 0, 0, 0});
 bool SameColor(Platform::Color a, Platform::Color b);
 bool IsAt(const Platform::Transform& t, Platform::Vec2 at);
 // Empty when the renderer shows the picture at that path; otherwise what `what` shows instead.
@@ -72,5 +73,9 @@ std::vector<Step> ShapingPageSteps(std::shared_ptr<GamePlay> g);
 std::vector<Step> SaucePageSteps(std::shared_ptr<GamePlay> g);
 std::vector<Step> DecorPageSteps(std::shared_ptr<GamePlay> g);
 std::vector<Step> BakingPageSteps(std::shared_ptr<GamePlay> g);
+
+// The pages' steps functions in the game's order: a game is their steps one after another.
+using PageStepsFunction = std::vector<Step> (*)(std::shared_ptr<GamePlay>);
+const std::vector<PageStepsFunction>& GamePages();
 
 }  // namespace PizzaApp::Autoplay

@@ -139,12 +139,6 @@ bool EndsWith(const std::string& text, const std::string& end) {
 
 }  // namespace
 
-const std::vector<PageStepsFunction>& GamePages() {
-    static const std::vector<PageStepsFunction> pages{&DoughPageSteps, &ShapingPageSteps, &SaucePageSteps,
-                                                       &DecorPageSteps, &BakingPageSteps};
-    return pages;
-}
-
 std::vector<Step> WithIdleWaits(std::vector<Step> steps, const std::vector<PageStepsFunction>& pages,
                                 float seconds) {
     std::vector<Arrival> arrivals;

@@ -15,12 +15,6 @@ namespace PizzaApp::Autoplay {
 // happens. Headless and offscreen runs step game time without waiting, so the waits take seconds.
 Script IdleScript();
 
-// A page's steps as GameSteps.h declares them, from its arrival to the move to the next page.
-using PageStepsFunction = std::vector<Step> (*)(std::shared_ptr<GamePlay>);
-
-// The pages whose steps the game script strings together, in the game's order.
-const std::vector<PageStepsFunction>& GamePages();
-
 // The steps with a wait of `seconds` after the arrival step (the first step) of each page's steps in
 // them, the pages being known by their arrival step's name. Each wait checks that it is on the page after
 // the one waited on before, so a page of the game without a wait (its steps function missing from

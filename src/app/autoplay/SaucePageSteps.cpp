@@ -49,21 +49,6 @@ Kiv::Pizza::KPGameSauce* SauceOf(Session& s) {
                                  : nullptr;
 }
 
-// The sauce colour a child should see: the mean of the ingredients chosen.
-Color ExpectedSauce(KPGameController& gc, const std::vector<std::string>& sauces) {
-    Color sum{0, 0, 0, 0};
-    for (const std::string& id : sauces)
-        for (const auto& ingred : gc.sauceIngreds)
-            if (ingred.id == id) {
-                sum.r += ingred.color.r;
-                sum.g += ingred.color.g;
-                sum.b += ingred.color.b;
-                sum.a += ingred.color.a;
-            }
-    float n = static_cast<float>(sauces.size());
-    return {sum.r / n, sum.g / n, sum.b / n, sum.a / n};
-}
-
 Kiv::Pizza::KPGameScrollSauceMixerItem* SauceItem(Session& s, const std::string& id) {
     for (auto* item : s.World().FindComponents<Kiv::Pizza::KPGameScrollSauceMixerItem>(true))
         if (item->id == id) return item;
@@ -180,7 +165,7 @@ Step ChooseSauce(std::shared_ptr<GamePlay> g, const std::string& id, std::string
                 for (const auto& ingred : gc->SelectedSauces()) chosen = chosen || ingred.id == id;
                 if (!chosen) return "the " + id + " was not chosen";
                 if (g->sauces.empty() || g->sauces.back() != id) g->sauces.push_back(id);
-                Color expected = ExpectedSauce(*gc, g->sauces);
+                Color expected = MeanColor(gc->sauceIngreds, g->sauces);
                 if (!SameColor(gc->SelectedSauceColor.Value(), expected))
                     return "the sauce colour is " + ColorText(gc->SelectedSauceColor.Value()) + ", not " +
                            ColorText(expected);
@@ -223,23 +208,24 @@ std::string Stir(Session& s, float turns, float seconds) {
 }
 
 Step StirAWhile(std::shared_ptr<GamePlay> g) {
-    return {"stir round the pan a little and let go: the strip has gone and the sauce shows through",
-            [](Session& s) { return Stir(s, ShortStirTurns, ShortStirSeconds); },
-            [g](Session& s) -> std::string {
-                auto* page = SaucePage(s);
-                auto* sauce = SauceOf(s);
-                if (!page->HasStirred()) return "the spatula did not stir";
-                if (sauce->IsDone.Value()) return "the sauce is done already";
-                if (std::string why = SauceShows(*sauce, ExpectedSauce(*Controller(s), g->sauces), 0.5f);
-                    !why.empty())
-                    return why;
-                if (sauce->Alpha() >= 1) return "the sauce shows fully after a short stir";
-                if (std::abs(page->pan->srWater->color.a - (1 - sauce->Alpha())) > 1e-3f)
-                    return "the water does not fade as the sauce shows";
-                if (FingerShown(s).empty()) return "the finger still shows";
-                return StripGone(*page->scrollIngreds);
-            },
-            ShortStirSeconds + 1, "26-stirring"};
+    return {
+        "stir round the pan a little and let go: the strip has gone and the sauce shows through",
+        [](Session& s) { return Stir(s, ShortStirTurns, ShortStirSeconds); },
+        [g](Session& s) -> std::string {
+            auto* page = SaucePage(s);
+            auto* sauce = SauceOf(s);
+            if (!page->HasStirred()) return "the spatula did not stir";
+            if (sauce->IsDone.Value()) return "the sauce is done already";
+            if (std::string why = SauceShows(*sauce, MeanColor(Controller(s)->sauceIngreds, g->sauces), 0.5f);
+                !why.empty())
+                return why;
+            if (sauce->Alpha() >= 1) return "the sauce shows fully after a short stir";
+            if (std::abs(page->pan->srWater->color.a - (1 - sauce->Alpha())) > 1e-3f)
+                return "the water does not fade as the sauce shows";
+            if (FingerShown(s).empty()) return "the finger still shows";
+            return StripGone(*page->scrollIngreds);
+        },
+        ShortStirSeconds + 1, "26-stirring"};
 }
 
 Step StirUntilDone(std::shared_ptr<GamePlay> g) {
@@ -250,7 +236,7 @@ Step StirUntilDone(std::shared_ptr<GamePlay> g) {
                 auto* sauce = SauceOf(s);
                 if (!sauce->IsDone.Value()) return "the sauce is not done";
                 if (!page->stirrer->IsDone.Value()) return "the spatula is not done";
-                Color expected = ExpectedSauce(*Controller(s), g->sauces);
+                Color expected = MeanColor(Controller(s)->sauceIngreds, g->sauces);
                 if (std::string why = SauceShows(*sauce, expected, 1); !why.empty()) return why;
                 if (page->pan->parentIngreds->Object().IsActiveInHierarchy())
                     return "the ingredients still show in the sauce";
