@@ -154,6 +154,19 @@ TEST_F(RendererTest, AlphaBlendsAndColourTints) {
     EXPECT_TRUE(Near(world.Pixel(100, 80), Blue));
 }
 
+// A fully transparent sprite adds nothing to the picture, so it costs no quad; its picture is ready all
+// the same, and it shows from the first frame it fades in.
+TEST_F(RendererTest, AFullyTransparentSpriteDrawsNoQuadButShowsAtOnceWhenItFadesIn) {
+    SpriteRenderer& sr = Square("faded", {0, 0}, {1, 0, 0, 0});
+    world.Frame();
+    EXPECT_EQ(world.Backend().GetRenderer().LastFrame().quads, 0);
+    EXPECT_TRUE(Near(world.Pixel(100, 50), Black));
+    sr.color.a = 1;
+    world.Frame();
+    EXPECT_EQ(world.Backend().GetRenderer().LastFrame().quads, 1);
+    EXPECT_TRUE(Near(world.Pixel(100, 50), {1, 0, 0, 1}));
+}
+
 TEST_F(RendererTest, RotationAndFlipsFollowTheTransform) {
     auto& bar = Square("bar", {0, 0}, White, 0, {6, 1});  // pixels 70..130 across, 45..55 up
     world.Frame();

@@ -293,8 +293,10 @@ void Renderer::DrawSprite(const SpriteRenderer& sr, float pixelsPerUnit, const R
     }
     if (!Overlaps(corners, view)) return;
     float screenScale = m.LargestScale() * pixelsPerUnit / sprite.PixelsPerUnit();
+    // The picture is prepared even while the sprite is fully transparent, so that a fade-in shows it
+    // from its first visible frame; the quad itself would add nothing and is not drawn.
     const AtlasRegion* region = sprites_->Get(sprite, screenScale);
-    if (!region) return;
+    if (!region || Byte(sr.color.a) == 0) return;
     EmitQuad(*batch_, corners, *region, sr.color, FillOf(sr.SharedMaterial().get()));
 }
 
