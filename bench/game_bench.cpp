@@ -66,6 +66,7 @@
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
+#include "support/BareProgram.h"
 #include "support/BareWorld.h"
 
 namespace {
@@ -515,22 +516,8 @@ private:
         const char* fs =
             "precision mediump float; uniform sampler2D u_tex; varying vec2 v_uv; varying vec4 v_color;"
             "void main() { gl_FragColor = texture2D(u_tex, v_uv) * v_color; }";
-        auto compile = [](GLenum kind, const char* src) {
-            GLuint s = glCreateShader(kind);
-            glShaderSource(s, 1, &src, nullptr);
-            glCompileShader(s);
-            return s;
-        };
-        program_ = glCreateProgram();
-        glAttachShader(program_, compile(GL_VERTEX_SHADER, vs));
-        glAttachShader(program_, compile(GL_FRAGMENT_SHADER, fs));
-        glBindAttribLocation(program_, 0, "a_pos");
-        glBindAttribLocation(program_, 1, "a_uv");
-        glBindAttribLocation(program_, 2, "a_color");
-        glLinkProgram(program_);
-        GLint ok = 0;
-        glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-        if (!ok) {
+        program_ = BenchSupport::LinkBareProgram(vs, fs, {"a_pos", "a_uv", "a_color"});
+        if (!program_) {
             error = "the bare shader does not link";
             return false;
         }

@@ -22,6 +22,7 @@
 #include "platform/render/TextureAtlas.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Runtime.h"
+#include "support/BareProgram.h"
 #include "support/BareWorld.h"
 
 namespace {
@@ -114,21 +115,8 @@ bool Bench::SetUpBareLoop() {
     const char* fs =
         "precision mediump float; uniform sampler2D u_tex; varying vec2 v_uv;"
         "void main() { gl_FragColor = texture2D(u_tex, v_uv); }";
-    auto compile = [](GLenum kind, const char* src) {
-        GLuint s = glCreateShader(kind);
-        glShaderSource(s, 1, &src, nullptr);
-        glCompileShader(s);
-        return s;
-    };
-    program_ = glCreateProgram();
-    glAttachShader(program_, compile(GL_VERTEX_SHADER, vs));
-    glAttachShader(program_, compile(GL_FRAGMENT_SHADER, fs));
-    glBindAttribLocation(program_, 0, "a_pos");
-    glBindAttribLocation(program_, 1, "a_uv");
-    glLinkProgram(program_);
-    GLint ok = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-    if (!ok) {
+    program_ = BenchSupport::LinkBareProgram(vs, fs, {"a_pos", "a_uv"});
+    if (!program_) {
         stage_.error = "the bare shader does not link";
         return false;
     }

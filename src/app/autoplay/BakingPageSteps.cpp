@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/autoplay/GameSteps.h"
+#include "app/autoplay/GateSteps.h"
 #include "app/autoplay/Session.h"
 #include "audio/ZSfxManager.h"
 #include "engine/ZParticleObject.h"
@@ -56,14 +57,6 @@ using EndPtr = std::shared_ptr<EndState>;
 
 KPGamePageBaking* Baking(Session& s) {
     return s.Find<KPGamePageBaking>(true);
-}
-
-Kiv::KivParentalGate* Gate(Session& s) {
-    return s.System<Kiv::KivParentalGate>();
-}
-
-const std::vector<std::string>& Opened(Session& s) {
-    return Platform::UrlOpener::Of(s.World()).Opened();
 }
 
 // The review prompts asked of the system so far: each ask is one request of a review flow.
@@ -243,13 +236,7 @@ Step AnswerCheck(EndPtr e, std::size_t index) {
     const bool last = index + 1 == Kiv::KivParentalGate::kDigits;
     return {
         "a grown-up taps number " + std::to_string(index + 1) + (last ? ": the store page opens once" : ""),
-        [index](Session& s) -> std::string {
-            Kiv::KivParentalGate* gate = Gate(s);
-            if (!gate || gate->Answer().size() <= index) return "the grown-up check is not asking";
-            for (Kiv::KivParentalGateKey* key : gate->Keys())
-                if (key->digit == gate->Answer()[index]) return s.Tap(key->Object());
-            return "the check has no key " + std::to_string(gate->Answer()[index]);
-        },
+        [index](Session& s) { return TapAskedKey(s, index); },
         [e, last](Session& s) -> std::string {
             if (!last) return Opened(s).size() == e->openedBefore ? "" : "the page opened too soon";
             if (Gate(s)->ShownObject().IsActiveInHierarchy()) return "the grown-up check is still shown";

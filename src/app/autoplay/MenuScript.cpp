@@ -1,4 +1,5 @@
 #include "app/autoplay/MenuScript.h"
+#include "app/autoplay/GateSteps.h"
 
 #include <nlohmann/json.hpp>
 
@@ -113,14 +114,6 @@ Step Menu() {
     return {"the menu opens and its pictures fly in", nullptr, MenuLanded, 12, "2-menu"};
 }
 
-Kiv::KivParentalGate* Gate(Session& s) {
-    return s.System<Kiv::KivParentalGate>();
-}
-
-const std::vector<std::string>& Opened(Session& s) {
-    return Platform::UrlOpener::Of(s.World()).Opened();
-}
-
 // The store page opens only through the grown-up check: a tap on rate-us shows the check and opens
 // nothing; a grown-up taps the numbers it asks for, and the page opens once.
 Step TapRateUs() {
@@ -149,13 +142,7 @@ Step TapAskedNumber(std::size_t index) {
     const bool last = index + 1 == Kiv::KivParentalGate::kDigits;
     return {"tap number " + std::to_string(index + 1) + " of the grown-up check" +
                 (last ? ": the store page opens once" : ""),
-            [index](Session& s) -> std::string {
-                Kiv::KivParentalGate* gate = Gate(s);
-                if (!gate || gate->Answer().size() <= index) return "the grown-up check is not asking";
-                for (Kiv::KivParentalGateKey* key : gate->Keys())
-                    if (key->digit == gate->Answer()[index]) return s.Tap(key->Object());
-                return "the check has no key " + std::to_string(gate->Answer()[index]);
-            },
+            [index](Session& s) { return TapAskedKey(s, index); },
             [index, last](Session& s) -> std::string {
                 Kiv::KivParentalGate* gate = Gate(s);
                 if (!last) {
