@@ -27,7 +27,7 @@ TEST(PizzaBitesDrawn, ABiteCutsThroughTheToppingTheMeltedCheeseTheSauceAndTheRim
     Kiv::Pizza::RegisterPizzaComponents(registry);
     registry.Add<MenuTest::RecordingHandler>();
     TestSupport::OffscreenWorld world({"tests/pizza_game/fixtures"}, true);
-    if (auto why = world.Open(1920, 1080, true)) GTEST_SKIP() << *why;
+    if (auto why = world.Open(1920, 1080)) GTEST_SKIP() << *why;
     ASSERT_TRUE(world->LoadSceneNow("MenuBoot")) << world->LastLoadError();
     ASSERT_TRUE(world->LoadSceneNow("GamePizza")) << world->LastLoadError();
     world.Frame();
