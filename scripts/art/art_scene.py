@@ -37,7 +37,7 @@ def wall(s, top, bottom, pattern, accent):
 
 def counter(s, top, front, kind):
     W = s.w
-    rect(s, 0, COUNTER_Y, W, 90, 0, s.lin([(0, lighten(top, 0.25)), (1, top)]))
+    rect(s, 0, COUNTER_Y, W, 94, 0, s.lin([(0, lighten(top, 0.25)), (1, top)]))
     rect(s, 0, COUNTER_Y + 80, W, 14, 0, darken(top, 0.25), opacity=0.5)
     rect(s, 0, COUNTER_Y + 94, W, H - COUNTER_Y - 94, 0, s.lin([(0, front), (1, darken(front, 0.15))]))
     if kind == "planks":

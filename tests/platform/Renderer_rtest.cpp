@@ -367,6 +367,33 @@ TEST_F(RendererTest, ABigPictureShownLargerKeepsOnlyItsNewTexture) {
     EXPECT_TRUE(Near(world.Pixel(195, 95), Red));
 }
 
+// A big opaque picture is kept in 16 bits a pixel: its flat colour and its gradient are drawn as they
+// are, the dither's steps averaging out over a few pixels.
+TEST_F(RendererTest, ABigOpaquePictureIsDrawnInItsOwnColours) {
+    auto& sr = Square("wall", {0, 0}, White, 0, {30, 30});  // 300 pixels a side: a texture of its own
+    sr.sprite = Load("sprites/wall");
+    world.Frame();
+    EXPECT_EQ(world.Backend().GetRenderer().Textures().Atlas().OwnTextureCount(), 1);
+    auto mean = [&](int x0, int y0) {
+        Color sum{0, 0, 0, 0};
+        for (int y = y0; y < y0 + 4; ++y)
+            for (int x = x0; x < x0 + 4; ++x) {
+                Color c = world.Pixel(x, y);
+                sum = {sum.r + c.r / 16, sum.g + c.g / 16, sum.b + c.b / 16, 1};
+            }
+        return sum;
+    };
+    // The top half (#7b3fa5) is above the screen's middle; the gradient below runs from #2a6b94 at the
+    // picture's left edge (50 pixels left of the screen) to #f0c36e at its right edge.
+    EXPECT_TRUE(Near(mean(96, 70), Color{0x7b / 255.f, 0x3f / 255.f, 0xa5 / 255.f, 1}, 0.01f));
+    for (int x : {2, 98, 194}) {
+        float f = (x + 2 + 50) / 300.f;
+        Color want{(0x2a + f * (0xf0 - 0x2a)) / 255, (0x6b + f * (0xc3 - 0x6b)) / 255,
+                   (0x94 + f * (0x6e - 0x94)) / 255, 1};
+        EXPECT_TRUE(Near(mean(x, 20), want, 0.015f)) << "at x " << x;
+    }
+}
+
 // A picture of a shared page shown bigger gets a texture of its own, let go once it has not been drawn
 // for ten seconds; shown small again it is drawn from its old place in the shared page. However often
 // that happens, the atlas keeps its pages, and each time the picture drawn is the right one.

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "platform/render/OpaquePicture.h"
+
 namespace Platform {
 namespace {
 
@@ -65,6 +67,22 @@ int TextureAtlas::MaxSide() {
 }
 
 GLuint TextureAtlas::CreateTexture(int width, int height, const std::uint8_t* pixels) {
+    GLuint texture = NewTexture();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    MarkWritten(texture);
+    return texture;
+}
+
+GLuint TextureAtlas::CreateOwnTexture(int width, int height, const std::uint8_t* pixels) {
+    if (!OpaquePicture::IsOpaque(pixels, width, height)) return CreateTexture(width, height, pixels);
+    std::vector<std::uint16_t> packed = OpaquePicture::ToRgb565(pixels, width, height);
+    GLuint texture = NewTexture();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, width, height, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, packed.data());
+    MarkWritten(texture);
+    return texture;
+}
+
+GLuint TextureAtlas::NewTexture() {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -73,8 +91,6 @@ GLuint TextureAtlas::CreateTexture(int width, int height, const std::uint8_t* pi
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    MarkWritten(texture);
     return texture;
 }
 
@@ -113,7 +129,7 @@ AtlasRegion TextureAtlas::Add(const std::uint8_t* pixels, int width, int height)
     region.height = height;
     int w = width + 2 * Border + Gap, h = height + 2 * Border + Gap;
     if (w > pageSize_ / 2 || h > pageSize_ / 2) {
-        region.texture = CreateTexture(width, height, pixels);
+        region.texture = CreateOwnTexture(width, height, pixels);
         own_.push_back(region.texture);
         return region;
     }

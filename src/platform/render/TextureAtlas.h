@@ -16,7 +16,8 @@ struct AtlasRegion {
 
 // Packs pictures into large shared textures, row by row, so that sprites of many files draw with one
 // texture and so in one batch. Each picture gets a border copied from its own edge pixels, so filtering
-// never blends in a neighbour. Pictures too big to share get a texture of their own.
+// never blends in a neighbour. Pictures too big to share get a texture of their own, in 16 bits a pixel
+// when they are opaque.
 class TextureAtlas {
 public:
     explicit TextureAtlas(int pageSize = 512) : pageSize_(pageSize) {}
@@ -49,6 +50,8 @@ private:
         int cursorX = 0, shelfY = 0, shelfHeight = 0;
     };
     bool Place(Page& page, int w, int h, int& x, int& y) const;
+    static GLuint CreateOwnTexture(int width, int height, const std::uint8_t* pixels);
+    static GLuint NewTexture();  // bound, filtered linearly, clamped at its edges
 
     int pageSize_;
     std::vector<Page> pages_;
