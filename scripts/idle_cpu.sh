@@ -42,7 +42,7 @@ sleep "$settle"
 kill -0 "$game_pid" 2>/dev/null || { echo "idle_cpu: the game ended early:" >&2; cat "$work/game.log" >&2; exit 1; }
 
 ticks() { awk '{print $14 + $15}' "/proc/$game_pid/stat"; }
-rss_mb() { awk '/^VmRSS/ {printf "%.0f", $2 / 1024}' "/proc/$game_pid/status"; }
+rss_mb() { awk '/^VmRSS/ {printf "%.1f", $2 / 1024}' "/proc/$game_pid/status"; }
 hz=$(getconf CLK_TCK)
 before=$(ticks)
 start=$(date +%s%N)
