@@ -18,7 +18,7 @@ TEST(BitesDrawn, EachBiteCutsAHoleThroughWhichTheBackgroundShows) {
     auto& registry = Platform::ComponentRegistry::Global();
     Kiv::Food::RegisterFoodComponents(registry);
     registry.Add<FoodTest::ProbePage>();
-    registry.Add<FoodTest::FoodRecordingHandler>();
+    registry.Add<ServicesTest::RecordingAnalytics>();
     TestSupport::OffscreenWorld world({"tests/food/fixtures"}, true);
     if (auto why = world.Open(1920, 1080)) GTEST_SKIP() << *why;
     ASSERT_TRUE(world->LoadSceneNow("FoodBoot")) << world->LastLoadError();

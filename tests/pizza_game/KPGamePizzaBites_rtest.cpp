@@ -25,7 +25,7 @@ using Platform::Vec2;
 TEST(PizzaBitesDrawn, ABiteCutsThroughTheToppingTheMeltedCheeseTheSauceAndTheRim) {
     auto& registry = Platform::ComponentRegistry::Global();
     Kiv::Pizza::RegisterPizzaComponents(registry);
-    registry.Add<MenuTest::RecordingHandler>();
+    registry.Add<ServicesTest::RecordingAnalytics>();
     TestSupport::OffscreenWorld world({"tests/pizza_game/fixtures"}, true);
     if (auto why = world.Open(1920, 1080)) GTEST_SKIP() << *why;
     ASSERT_TRUE(world->LoadSceneNow("MenuBoot")) << world->LastLoadError();

@@ -6,9 +6,7 @@
 #include "food/IGameObject.h"
 #include "food/KivFoodGameController.h"
 #include "food/KivFoodGamePageBase.h"
-#include "platform/events/EventSystem.h"
-#include "platform/support/TestWorld.h"
-#include "services/IAnalyticsHandler.h"
+#include "services/support/PlayerWorld.h"
 
 namespace FoodTest {
 
@@ -74,36 +72,11 @@ class CountingController : public Kiv::Food::KivFoodGameController {
     }
 };
 
-// Notes every analytics event it is handed.
-class FoodRecordingHandler : public Platform::Component, public Kiv::IAnalyticsHandler {
-    PLATFORM_COMPONENT(FoodRecordingHandler, Platform::Component)
-
-    void InitAnalytics() override {}
-    void SendEvent(std::string_view ev) override { events.emplace_back(ev); }
-    void SendEvent(std::string_view name, std::string_view, std::string_view) override {
-        events.emplace_back(name);
-    }
-
-    std::vector<std::string> events;
-};
-
 // A headless world over the food fixtures and the game's assets, started with a food game's engine
 // (FoodBoot), with a finger for pointer input.
-class FoodWorld {
+class FoodWorld : public ServicesTest::PlayerWorld {
 public:
     FoodWorld();
-
-    // Loads a fixture scene; false when it fails.
-    bool Load(const std::string& scene);
-    void Frames(int count, float dt = 1.f / 60) { world.Frames(count, dt); }
-    template <typename F>
-    bool FramesUntil(F&& condition, float seconds) {
-        for (float t = 0; t <= seconds; t += 1.f / 60) {
-            if (condition()) return true;
-            Frames(1);
-        }
-        return condition();
-    }
 
     template <typename T>
     T* Find(bool includeInactive = true) const {
@@ -113,23 +86,10 @@ public:
         return Platform::Runtime::Current()->FindObject(path);
     }
 
-    // Screen point of a world point through the main camera, and of an object (its sprite's centre or
-    // its UI rectangle's centre).
+    // The screen point of a world point through the main camera.
     Platform::Vec2 ScreenPoint(Platform::Vec2 worldPoint) const;
-    Platform::Vec2 ScreenPointOf(const Platform::SceneObject& object) const;
-    void Press(Platform::Vec2 screen);
-    void MoveTo(Platform::Vec2 screen);
-    void Release(Platform::Vec2 screen);
-    void Tap(const Platform::SceneObject& object);
-
-    // How many sound-effect channels play the clip now.
-    int Playing(const std::string& clip) const;
-    std::vector<std::string> AnalyticsEvents() const;
     // The messages the error log got that contain the text.
     std::vector<std::string> Errors(const std::string& containing) const;
-
-    TestSupport::TestWorld world;
-    Platform::EventSystem& events;
 };
 
 }  // namespace FoodTest
