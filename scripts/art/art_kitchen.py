@@ -310,6 +310,15 @@ def shape_main(sid):
     save(s, "shapes/%s_main" % sid, "the shaped pizza's body (%s); light, tinted with the dough colour" % sid)
 
 
+def shape_outside(sid):
+    s = Svg(840, 840)
+    pts = shapes.moved(shapes.inset(sid, 10), SHAPE_C, SHAPE_C)
+    path(s, "M0 0 H840 V840 H0 Z " + poly_d(pts, tol=0.4), "#000000", fill_rule="evenodd")
+    save(s, "shapes/%s_outside" % sid,
+         "everything around the shaped pizza (%s), just inside its edge: a mask that keeps the cut lines on "
+         "the pizza" % sid)
+
+
 def shape_sauce(sid):
     s = Svg(840, 840)
     pts = shapes.moved(shapes.inset(sid, RIM), SHAPE_C, SHAPE_C)
@@ -437,6 +446,7 @@ def dough_ball():
 def make_shaping():
     for sid in shapes.SHAPES:
         shape_main(sid)
+        shape_outside(sid)
         shape_sauce(sid)
         shape_front(sid)
         shape_cheese(sid)

@@ -81,6 +81,7 @@ void KPGamePizza::LoadShapeSprites() {
     if (srMain) srMain->sprite = LoadSprite(MainSuffix);
     if (srSauce) srSauce->sprite = LoadSprite(SauceSuffix);
     if (srFront) srFront->sprite = LoadSprite(FrontSuffix);
+    if (maskOutside) maskOutside->sprite = LoadSprite(OutsideSuffix);
 }
 
 void KPGamePizza::SetShapeAlpha(float alpha) {

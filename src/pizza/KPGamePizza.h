@@ -11,6 +11,7 @@
 #include "pizza/KPGamePizzaDough.h"
 #include "pizza/KPGamePizzaSauce.h"
 #include "pizza/KPGamePizzaToppings.h"
+#include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/resources/Sprite.h"
 
@@ -31,6 +32,7 @@ class KPGamePizza : public Food::KivFoodGameObjectBase {
     static constexpr std::string_view FrontSuffix = "front";
     static constexpr std::string_view CheeseSuffix = "cheese";
     static constexpr std::string_view SauceSuffix = "sauce";
+    static constexpr std::string_view OutsideSuffix = "outside";
 
     Zorvel::Generic::ZObservable<bool> IsMakeShapeDone{false};
     // Body and sauce area are tinted with the dough colour.
@@ -39,12 +41,15 @@ class KPGamePizza : public Food::KivFoodGameObjectBase {
     Platform::SpriteRenderer* srFront = nullptr;
     // The melted cheese of the shape, shown once baked (the cheese target's melt renderer).
     Platform::SpriteRenderer* srMeltedCheese = nullptr;
+    // Covers all around the shape: the cut lines, drawn only outside masks, stay on the pizza.
+    Platform::SpriteMask* maskOutside = nullptr;
     KPGamePizzaDough* dough = nullptr;
     KPGamePizzaSauce* sauce = nullptr;
     Food::KivFoodGameGratterTarget* cheese = nullptr;
     Food::KivFoodGameBiteable* biteable = nullptr;
     KPGamePizzaToppings* toppings = nullptr;
-    // Holds "<shape>_main", "<shape>_sauce", "<shape>_front" and "<shape>_cheese" for every shape.
+    // Holds "<shape>_main", "<shape>_sauce", "<shape>_front", "<shape>_cheese" and "<shape>_outside" for
+    // every shape.
     std::string resourceShapePath;
     int makeShapeCount = 10;
     float deltaScaleDoughShape = 0.05f;
@@ -55,6 +60,7 @@ class KPGamePizza : public Food::KivFoodGameObjectBase {
         f.Add("srSauce", &KPGamePizza::srSauce);
         f.Add("srFront", &KPGamePizza::srFront);
         f.Add("srMeltedCheese", &KPGamePizza::srMeltedCheese);
+        f.Add("maskOutside", &KPGamePizza::maskOutside);
         f.Add("dough", &KPGamePizza::dough);
         f.Add("sauce", &KPGamePizza::sauce);
         f.Add("cheese", &KPGamePizza::cheese);
