@@ -35,8 +35,11 @@ protected:
         pizza = world->FindComponent<Kiv::Pizza::KPGamePizza>();
         ASSERT_TRUE(gc && pizza);
     }
+    Color PixelAt(Vec2 p) {
+        return world.Pixel(960 + static_cast<int>(p.x * 60), 540 + static_cast<int>(p.y * 60));
+    }
     bool IsBackground(Vec2 p) {
-        Color c = world.Pixel(960 + static_cast<int>(p.x * 60), 540 + static_cast<int>(p.y * 60));
+        Color c = PixelAt(p);
         return std::abs(c.r - Background.r) < 0.02f && std::abs(c.g - Background.g) < 0.02f &&
                std::abs(c.b - Background.b) < 0.02f;
     }
@@ -85,12 +88,13 @@ TEST_F(PizzaDrawn, ACutLineStaysOnAStarShapedPizza) {
     ASSERT_NE(slices, nullptr);
     auto along = [](float distance) { return Vec2{distance * 0.7071f, distance * 0.7071f}; };
     world.Frame();
-    Color before = world.Pixel(960 + static_cast<int>(along(2).x * 60), 540 + static_cast<int>(along(2).y * 60));
+    Color before = PixelAt(along(2));
     slices->Slice();
     for (int i = 0; i < 120; ++i) world->Step(1.f / 60);  // the line is drawn in full
     world.Frame();
-    Color after = world.Pixel(960 + static_cast<int>(along(2).x * 60), 540 + static_cast<int>(along(2).y * 60));
-    EXPECT_GT(std::abs(after.r - before.r) + std::abs(after.g - before.g) + std::abs(after.b - before.b), 0.1f)
+    Color after = PixelAt(along(2));
+    EXPECT_GT(std::abs(after.r - before.r) + std::abs(after.g - before.g) + std::abs(after.b - before.b),
+              0.1f)
         << "the line is drawn on the pizza";
     EXPECT_TRUE(IsBackground(along(3.05f))) << "past the star's edge the line is not drawn";
 }
