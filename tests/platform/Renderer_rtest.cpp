@@ -218,8 +218,12 @@ TEST_F(RendererTest, SpriteMasksShowRenderersOnlyInsideOrOnlyOutside) {
     EXPECT_TRUE(Near(world.Pixel(110, 50), Green)) << "outside every mask: everything";
 }
 
+// The program that clips is built only once a frame needs it.
 TEST_F(RendererTest, FillMaterialDrawsThatShareOfTheSprite) {
     auto& bar = Square("bar", {0, 0}, White, 0, {10, 2});  // pixels 50..150 across
+    world.Frame();
+    const FramePlayer& player = world.Backend().GetRenderer().Player();
+    EXPECT_FALSE(player.HasClippingProgram()) << "no frame has needed it yet";
     bar.SetMaterial(std::make_shared<Material>("Fill"));
     struct Case {
         float fill;
@@ -237,6 +241,7 @@ TEST_F(RendererTest, FillMaterialDrawsThatShareOfTheSprite) {
         bar.GetMaterial().SetFloat("_Fill", c.fill);
         bar.GetMaterial().SetFloat("_FillReverse", c.reverse ? 1.f : 0.f);
         world.Frame();
+        EXPECT_TRUE(player.HasClippingProgram());
         EXPECT_TRUE(Near(world.Pixel(55, 50), c.left ? White : Black));
         EXPECT_TRUE(Near(world.Pixel(95, 50), c.middleLeft ? White : Black));
         EXPECT_TRUE(Near(world.Pixel(105, 50), c.middleRight ? White : Black));

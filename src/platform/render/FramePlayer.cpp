@@ -1,9 +1,11 @@
 #include "platform/render/FramePlayer.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstring>
 
+#include "platform/core/Log.h"
 #include "platform/render/SpriteBatch.h"
 
 namespace Platform {
@@ -122,10 +124,9 @@ bool FramePlayer::Program::Build(const char* fragmentSource, std::string& error)
 }
 
 bool FramePlayer::Init(std::string& error) {
-    if (!plain_.Build(PlainFragmentShader, error) || !clipping_.Build(ClippingFragmentShader, error))
-        return false;
-    // Both programs are all the player ever compiles: the driver may let its shader compiler go (Mesa's
-    // holds several megabytes of built-in functions until then).
+    if (!plain_.Build(PlainFragmentShader, error)) return false;
+    // The driver may let its shader compiler go until the clipping program is needed (Mesa's holds
+    // several megabytes of built-in functions until then).
     glReleaseShaderCompiler();
     std::vector<GLushort> indices(SpriteBatch::MaxQuads * 6);
     for (int q = 0; q < SpriteBatch::MaxQuads; ++q) {
@@ -141,8 +142,25 @@ bool FramePlayer::Init(std::string& error) {
     return true;
 }
 
+bool FramePlayer::ClippingReady() {
+    if (clipping_.id || clippingFailed_) return clipping_.id != 0;
+    std::string error;
+    if (!clipping_.Build(ClippingFragmentShader, error)) {
+        clippingFailed_ = true;
+        Log::Error("the clipping sprite shader cannot be built (" + error +
+                   "): fills and masks are drawn whole");
+        return false;
+    }
+    glReleaseShaderCompiler();
+    return true;
+}
+
 void FramePlayer::Play(const FrameRecord& record, const std::vector<PixelRect>& areas) {
     if (areas.empty()) return;
+    // Built before any state is given: building uses its program.
+    if (std::any_of(record.ops.begin(), record.ops.end(),
+                    [](const FrameOp& op) { return op.state.clipping; }))
+        ClippingReady();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -223,7 +241,7 @@ void FramePlayer::ApplyStencil(StencilMode mode) {
 }
 
 void FramePlayer::Draw(const FrameOp& op) {
-    Program& program = op.state.clipping ? clipping_ : plain_;
+    Program& program = op.state.clipping && clipping_.id ? clipping_ : plain_;
     if (&program != program_) {
         program_ = &program;
         glUseProgram(program.id);

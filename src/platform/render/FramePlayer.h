@@ -12,7 +12,9 @@ namespace Platform {
 // Draws a FrameRecord with OpenGL ES 2 into the current framebuffer, whole or only within some areas
 // (each step's scissor narrowed to the area; what lies outside is left as it was). Two small shaders:
 // the plain one draws premultiplied texture times vertex colour; the clipping one adds the fill test
-// and an alpha cut-off that sprite masks use to write only their shape into the stencil buffer.
+// and an alpha cut-off that sprite masks use to write only their shape into the stencil buffer. The
+// clipping one is built when a frame first needs it (the intro and the menu never do: about a megabyte
+// of the driver's that they do without).
 class FramePlayer {
 public:
     FramePlayer() = default;
@@ -23,6 +25,7 @@ public:
     // Needs a current OpenGL ES 2 context.
     bool Init(std::string& error);
     void Play(const FrameRecord& record, const std::vector<PixelRect>& areas);
+    bool HasClippingProgram() const { return clipping_.id != 0; }
 
 private:
     struct Program {
@@ -34,6 +37,8 @@ private:
         bool Build(const char* fragmentSource, std::string& error);
     };
 
+    // Builds the clipping program at its first need; false (said once) when it cannot be built.
+    bool ClippingReady();
     void PlayArea(const FrameRecord& record, const PixelRect& area);
     void Apply(const DrawState& state, const PixelRect& scissor);
     void ApplyStencil(StencilMode mode);
@@ -41,6 +46,7 @@ private:
 
     Program plain_;
     Program clipping_;
+    bool clippingFailed_ = false;
     GLuint vertexBuffer_ = 0;
     GLuint indexBuffer_ = 0;
     // The state given to OpenGL during a play.

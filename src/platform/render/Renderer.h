@@ -65,6 +65,7 @@ public:
     void Invalidate();
     const RenderStats& LastFrame() const { return stats_; }
     const SpriteTextures& Textures() const { return *sprites_; }
+    const FramePlayer& Player() const { return *player_; }
     // Asks for the pictures of a scene that is not shown yet; true once they are ready.
     bool PreparePictures(const std::vector<SceneObject*>& roots);
     // Whether frames wait for pictures; only before the first frame is drawn.
