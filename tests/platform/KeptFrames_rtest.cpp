@@ -91,22 +91,10 @@ public:
         Draw();
     }
     bool Draw(int width = Width, int height = Height) { return renderer().Render(*world, width, height); }
-    std::shared_ptr<Sprite> Load(const std::string& path) {
-        std::string error;
-        auto sprite = Sprite::LoadAsset(world->Assets(), path, error);
-        EXPECT_TRUE(sprite) << error;
-        return sprite;
-    }
+    std::shared_ptr<Sprite> Load(const std::string& path) { return world.LoadSprite(path); }
     SpriteRenderer& Square(const std::string& name, Vec2 pos, Color color, int order = 0,
                            Vec2 scale = {1, 1}) {
-        SceneObject& o = world->CreateObject(name);
-        o.GetTransform().SetLocalPosition({pos, 0});
-        o.GetTransform().SetLocalScale({scale.x, scale.y, 1});
-        auto& sr = o.AddComponent<SpriteRenderer>();
-        sr.sprite = Load("sprites/square");
-        sr.color = color;
-        sr.sortingOrder = order;
-        return sr;
+        return world.AddSquare(name, pos, color, order, scale);
     }
     // Draws the changed frame over the last one and then whole, and compares the two pictures.
     ::testing::AssertionResult DrawsAsWhole(int width = Width, int height = Height) {

@@ -52,22 +52,10 @@ protected:
         camera->orthographicSize = 5;
         camera->backgroundColor = Black;
     }
-    std::shared_ptr<Sprite> Load(const std::string& path) {
-        std::string error;
-        auto sprite = Sprite::LoadAsset(world->Assets(), path, error);
-        EXPECT_TRUE(sprite) << error;
-        return sprite;
-    }
+    std::shared_ptr<Sprite> Load(const std::string& path) { return world.LoadSprite(path); }
     SpriteRenderer& Square(const std::string& name, Vec2 pos, Color color, int order = 0, Vec2 scale = {1, 1},
                            SceneObject* parent = nullptr) {
-        SceneObject& o = world->CreateObject(name, parent);
-        o.GetTransform().SetLocalPosition({pos, 0});
-        o.GetTransform().SetLocalScale({scale.x, scale.y, 1});
-        auto& sr = o.AddComponent<SpriteRenderer>();
-        sr.sprite = Load("sprites/square");
-        sr.color = color;
-        sr.sortingOrder = order;
-        return sr;
+        return world.AddSquare(name, pos, color, order, scale, parent);
     }
     Canvas& MakeCanvas() {
         SceneObject& o = world->CreateObject("Canvas");

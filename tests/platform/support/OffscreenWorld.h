@@ -6,6 +6,8 @@
 #include <string>
 
 #include "platform/app/SdlBackend.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/resources/Sprite.h"
 #include "platform/resources/Texture.h"
 #include "platform/support/TestWorld.h"
 
@@ -52,6 +54,27 @@ public:
     Platform::Color Pixel(int x, int y) {
         const auto& frame = *backend_->CapturedFrame();
         return frame.GetPixel(x, frame.Height() - 1 - y);
+    }
+
+    // A sprite of the fixtures; none, failing the test, when it cannot be loaded.
+    std::shared_ptr<Platform::Sprite> LoadSprite(const std::string& path) {
+        std::string error;
+        auto sprite = Platform::Sprite::LoadAsset(world_->Assets(), path, error);
+        EXPECT_TRUE(sprite) << error;
+        return sprite;
+    }
+    // A new object drawing the fixtures' white square (a unit a side) at that place, tint, order and scale.
+    Platform::SpriteRenderer& AddSquare(const std::string& name, Platform::Vec2 pos, Platform::Color color,
+                                        int order = 0, Platform::Vec2 scale = {1, 1},
+                                        Platform::SceneObject* parent = nullptr) {
+        Platform::SceneObject& o = world_->CreateObject(name, parent);
+        o.GetTransform().SetLocalPosition({pos, 0});
+        o.GetTransform().SetLocalScale({scale.x, scale.y, 1});
+        auto& sr = o.AddComponent<Platform::SpriteRenderer>();
+        sr.sprite = LoadSprite("sprites/square");
+        sr.color = color;
+        sr.sortingOrder = order;
+        return sr;
     }
 
 private:
