@@ -1,6 +1,5 @@
 #include "platform/render/FramePlayer.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstring>
@@ -157,10 +156,6 @@ bool FramePlayer::ClippingReady() {
 
 void FramePlayer::Play(const FrameRecord& record, const std::vector<PixelRect>& areas) {
     if (areas.empty()) return;
-    // Built before any state is given: building uses its program.
-    if (std::any_of(record.ops.begin(), record.ops.end(),
-                    [](const FrameOp& op) { return op.state.clipping; }))
-        ClippingReady();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -241,7 +236,8 @@ void FramePlayer::ApplyStencil(StencilMode mode) {
 }
 
 void FramePlayer::Draw(const FrameOp& op) {
-    Program& program = op.state.clipping && clipping_.id ? clipping_ : plain_;
+    // Building the clipping program makes it current; the check below then only notes that.
+    Program& program = op.state.clipping && ClippingReady() ? clipping_ : plain_;
     if (&program != program_) {
         program_ = &program;
         glUseProgram(program.id);
